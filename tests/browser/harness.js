@@ -1,0 +1,135 @@
+// Runs the real page in Debian's Chromium with a fake `ankerpadHost` backed by
+// an in-memory store. The page is served from a small loopback HTTP server,
+// because Chromium refuses module scripts from file:// URLs.
+import http from 'node:http';
+import fs from 'node:fs/promises';
+import os from 'node:os';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+
+const UI_DIR = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../ui');
+const MIME = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript; charset=utf-8',
+  '.css': 'text/css; charset=utf-8',
+  '.svg': 'image/svg+xml',
+  '.png': 'image/png',
+};
+
+export async function startServer() {
+  const server = http.createServer(async (req, res) => {
+    const rel = decodeURIComponent(new URL(req.url, 'http://x').pathname);
+    const file = path.resolve(UI_DIR, '.' + (rel === '/' ? '/index.html' : rel));
+    if (!file.startsWith(UI_DIR + path.sep)) {
+      res.writeHead(403).end();
+      return;
+    }
+    try {
+      const body = await fs.readFile(file);
+      res.writeHead(200, { 'Content-Type': MIME[path.extname(file)] ?? 'application/octet-stream' });
+      res.end(body);
+    } catch {
+      res.writeHead(404).end();
+    }
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  return { url: `http://127.0.0.1:${server.address().port}/`, close: () => new Promise((r) => server.close(r)) };
+}
+
+export async function launchBrowser() {
+  const userDataDir = await fs.mkdtemp(path.join(os.tmpdir(), 'ankerpad-chromium-'));
+  const context = await chromium.launchPersistentContext(userDataDir, {
+    executablePath: process.env.CHROMIUM_PATH || '/usr/bin/chromium',
+    headless: true,
+    args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
+      '--disable-sync', '--no-first-run', '--disable-quic'],
+    viewport: { width: 1400, height: 900 },
+  });
+  return {
+    context,
+    async close() {
+      await context.close();
+      await fs.rm(userDataDir, { recursive: true, force: true });
+    },
+  };
+}
+
+// Installed into the page before any of its scripts run. `options` is plain JSON.
+function installFakeHost(options) {
+  if (options.noHost) return;
+  const host = {
+    stored: options.stored === undefined ? {} : options.stored,
+    loadFails: !!options.loadFails,
+    saveFailures: options.saveFailures || 0, // refuse this many saves, then accept
+    existing: options.existing || {}, // path -> exists; default true
+    calls: [],
+    saves: [],
+    handlers: {},
+  };
+  const answer = (command, args) => {
+    switch (command) {
+      case 'load_settings':
+        if (host.loadFails) throw 'Kanal nicht verfügbar';
+        return JSON.parse(JSON.stringify(host.stored));
+      case 'save_settings':
+        if (host.saveFailures > 0) {
+          host.saveFailures--;
+          throw 'Zugriff verweigert';
+        }
+        host.stored = JSON.parse(JSON.stringify(args.data));
+        host.saves.push(host.stored);
+        return null;
+      case 'check_paths':
+        return args.paths.map((p) => host.existing[p] !== false);
+      case 'launch_exe':
+      case 'open_url':
+      case 'open_path':
+      case 'export_text_file':
+        return null;
+      default:
+        throw 'Unbekannter Befehl: ' + command;
+    }
+  };
+  window.__fakeHost = host;
+  window.ankerpadHost = {
+    invoke(command, args) {
+      host.calls.push({ command, args: JSON.parse(JSON.stringify(args ?? {})) });
+      const custom = host.handlers[command];
+      return new Promise((resolve, reject) => {
+        setTimeout(() => {
+          try {
+            resolve(custom ? custom(args) : answer(command, args));
+          } catch (e) {
+            reject(String(e));
+          }
+        }, options.delayMs || 0);
+      });
+    },
+  };
+}
+
+// Opens the page with a fake host. Returns { page, dialogs, ready } where
+// `dialogs` records every alert/confirm text; confirms are answered from
+// `confirmAnswers` (default: accept).
+export async function openPage(browser, serverUrl, options = {}) {
+  const page = await browser.context.newPage();
+  if (options.viewport) await page.setViewportSize(options.viewport);
+  const dialogs = [];
+  const confirmAnswers = options.confirmAnswers ? [...options.confirmAnswers] : [];
+  page.on('dialog', async (dialog) => {
+    dialogs.push({ type: dialog.type(), message: dialog.message() });
+    if (dialog.type() === 'confirm' && confirmAnswers.length && !confirmAnswers.shift()) await dialog.dismiss();
+    else await dialog.accept();
+  });
+  const logs = [];
+  page.on('console', (msg) => logs.push(msg.text()));
+  page.on('pageerror', (err) => logs.push('pageerror: ' + err.message));
+  await page.addInitScript(installFakeHost, options);
+  await page.goto(serverUrl + 'index.html');
+  if (options.waitForStart !== false) await page.waitForFunction(() => window.__ankerpadStarted === true);
+  return { page, dialogs, logs };
+}
+
+export const hostCalls = (page, command) =>
+  page.evaluate((c) => window.__fakeHost.calls.filter((x) => !c || x.command === c), command);

@@ -1,0 +1,31 @@
+// The interface's global state. One mutable object, so that every module
+// reads and writes the same values (ES module bindings cannot be reassigned
+// by importers). No DOM here.
+
+export const APP_VERSION = '1.3.0';
+
+// Never changed itself: wherever it is used, a deep copy is taken.
+export const DEFAULT_DATA = Object.freeze({ cards: Object.freeze([]), notes: Object.freeze([]) });
+
+export const defaultDocument = () => ({ cards: [], notes: [] });
+
+export const state = {
+  appData: { cards: [] },
+  dataLoaded: false,
+  lastSavedJson: null,
+  saveErrorShown: false,
+  saveNotesTimer: null,
+  reclampTimer: null,
+  editMode: false,
+  modalContext: null,
+  cardModalMode: 'add',
+  editCardId: null,
+  cardColorSel: '',
+  dragSrcTool: null,
+  dragSrcCard: null,
+  dragSrcCardReorder: null,
+  searchQuery: '',
+  missingTools: new Set(),
+  deadCheckTimer: null,
+  currentLang: 'de',
+};
