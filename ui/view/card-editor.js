@@ -1,7 +1,7 @@
 // The card dialog: creating a card, changing its symbol, title and accent
 // colour, deleting it with all its tools.
 import { state } from '../deck/state.js';
-import { t } from '../presentation/i18n.js';
+import { t } from '../presentation/text-table.js';
 import { saveData } from '../deck/save.js';
 import { showMessage, askConfirm } from '../deck/notify.js';
 import { render } from './deck-view.js';

@@ -1,7 +1,7 @@
 // Edit mode is page state only: switching it redraws the deck with or
 // without its editing controls and never touches the document.
 import { state } from '../deck/state.js';
-import { t } from '../presentation/i18n.js';
+import { t } from '../presentation/text-table.js';
 import { render } from './deck-view.js';
 
 export function toggleEditMode() {

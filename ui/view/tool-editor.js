@@ -1,6 +1,6 @@
 // The tool dialog: adding a tool to a card, changing one, deleting one.
 import { state } from '../deck/state.js';
-import { t } from '../presentation/i18n.js';
+import { t } from '../presentation/text-table.js';
 import { saveData } from '../deck/save.js';
 import { scheduleDeadCheck } from '../deck/dead-check.js';
 import { detectType, DEFAULT_ICONS, stripEnclosingQuotes } from '../deck/tool-types.js';
