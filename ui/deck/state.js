@@ -28,4 +28,7 @@ export const state = {
   missingTools: new Set(),
   deadCheckTimer: null,
   currentLang: 'de',
+  // The load command's error text when it failed in this run: saving is then
+  // held back, so that an unread settings file is never replaced.
+  loadFailed: null,
 };

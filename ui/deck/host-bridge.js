@@ -1,0 +1,73 @@
+// The only module that talks to the host. Every method answers a value and
+// never rejects, so callers decide what to show without try/catch.
+
+const describeError = (error) => {
+  if (typeof error === 'string') return error;
+  if (error instanceof Error) return error.message;
+  return String(error);
+};
+
+/** Wraps a host object exposing `invoke(command, args) → Promise`. */
+export function createHostBridge(host) {
+  if (!host || typeof host.invoke !== 'function') return null;
+
+  const outcome = async (command, args) => {
+    try {
+      await host.invoke(command, args);
+      return { success: true };
+    } catch (error) {
+      return { success: false, error: describeError(error) };
+    }
+  };
+
+  const bridge = {
+    /**
+     * Like loadSettings, but keeps a failed command apart from a store that
+     * is empty: `{ success: true, data }` or `{ success: false, error }`.
+     * The start-up needs the difference so that it never overwrites a file
+     * it could not read.
+     */
+    async loadSettingsOutcome() {
+      try {
+        return { success: true, data: await host.invoke('load_settings', {}) };
+      } catch (error) {
+        return { success: false, error: describeError(error) };
+      }
+    },
+    /** The stored document, or an empty object when the command failed. */
+    async loadSettings() {
+      const result = await bridge.loadSettingsOutcome();
+      return result.success ? result.data : {};
+    },
+    saveSettings: (data) => outcome('save_settings', { data }),
+    launchExe: (exePath) => outcome('launch_exe', { exePath }),
+    openUrl: (url) => outcome('open_url', { url }),
+    openPath: (targetPath) => outcome('open_path', { targetPath }),
+    /** The host's list of booleans as it comes, or null when the command failed. */
+    async checkPaths(paths) {
+      try {
+        return await host.invoke('check_paths', { paths });
+      } catch {
+        return null;
+      }
+    },
+  };
+  return Object.freeze(bridge);
+}
+
+/** Null when the page runs outside the host. */
+export let hostBridge = createHostBridge(globalThis.ankerpadHost);
+
+/** Test seam: node tests hand in a fake host with the same shape. */
+export function installHost(host) {
+  hostBridge = createHostBridge(host);
+}
+
+/** Raw command call for the few commands outside the facade (export). */
+export function invokeHost(command, args = {}) {
+  const host = globalThis.ankerpadHost;
+  if (!host || typeof host.invoke !== 'function') {
+    return Promise.reject(new Error('Host-Schnittstelle nicht verfügbar'));
+  }
+  return host.invoke(command, args);
+}

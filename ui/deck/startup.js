@@ -1,0 +1,70 @@
+// The start-up sequence: the stored document becomes the drawn window. The
+// order matters (see the notes at the steps); the page's own steps are handed
+// in by the composition root, so this module stays free of the DOM.
+import { state, defaultDocument, APP_VERSION } from './state.js';
+import { hostBridge } from './host-bridge.js';
+import { loadDocument, sanitizeIds } from './document.js';
+import { migrateToolTypes } from './tool-types.js';
+import { saveData, loadFailedText, reportSaveProblem } from './save.js';
+import { runDeadCheck } from './dead-check.js';
+import { logError } from './notify.js';
+
+const NO_HOST = 'Die Host-Schnittstelle ist nicht verfügbar.';
+
+/** Steps 4 to 6: load, repair ids, allow saving. */
+export async function loadIntoState() {
+  try {
+    if (!hostBridge) throw new Error(NO_HOST);
+    const result = await hostBridge.loadSettingsOutcome();
+    if (!result.success) {
+      state.loadFailed = result.error;
+      logError('load_settings fehlgeschlagen:', result.error);
+    }
+    state.appData = loadDocument(result.success ? result.data : {});
+  } catch (error) {
+    if (hostBridge) logError('Laden fehlgeschlagen:', error);
+    state.appData = defaultDocument();
+  }
+  sanitizeIds(state.appData);
+  state.dataLoaded = true;
+  state.lastSavedJson = JSON.stringify(state.appData);
+}
+
+// Migrations save and wait, so that a healed document is on disk before the
+// user can change anything.
+async function migrate(run, failureLabel) {
+  try {
+    if (await run()) await saveData();
+  } catch (error) {
+    logError(failureLabel, error);
+  }
+}
+
+/**
+ * Runs the whole sequence once. `page` holds the page's own steps:
+ * buildSymbolGrids, fillLangSelect, showVersion, applyTheme,
+ * captureGermanHelp, applyNotesSpace, applyLang, generateStars, render,
+ * migrateNotesIntoSpace, renderNotes. Missing steps are passed over.
+ */
+export async function runStartup(page) {
+  const step = (name, ...args) => page[name]?.(...args);
+  step('buildSymbolGrids');
+  step('fillLangSelect');
+  step('showVersion', `v${APP_VERSION}`);
+  await loadIntoState();
+  await migrate(() => migrateToolTypes(state.appData), 'Typ-Migration fehlgeschlagen:');
+  step('applyTheme', state.appData.theme === 'night');
+  // Taken before any language is applied, so switching back to German
+  // restores the built-in help exactly.
+  step('captureGermanHelp');
+  // Before any note is drawn, so that notes anchored to the notes space are
+  // placed within its real height.
+  step('applyNotesSpace');
+  step('applyLang', state.appData.lang || 'de');
+  step('generateStars');
+  step('render');
+  await migrate(() => step('migrateNotesIntoSpace'), 'Notiz-Migration:');
+  step('renderNotes');
+  runDeadCheck();
+  if (state.loadFailed !== null) reportSaveProblem(loadFailedText(state.loadFailed));
+}

@@ -1,0 +1,63 @@
+// The tool-type rule: a tool's kind always follows from its target text.
+
+export const DEFAULT_ICONS = Object.freeze({ link: '🔗', path: '📂', local: '💻' });
+
+/**
+ * `link`, `local` or `path`. Not trimmed on purpose: a blank after ".exe"
+ * makes the text a path, exactly as the host would see it.
+ */
+export function detectType(target) {
+  if (target === undefined || target === null || target === '') return 'local';
+  const text = String(target).toLowerCase();
+  if (text.startsWith('http://') || text.startsWith('https://')) return 'link';
+  if (text.endsWith('.exe')) return 'local';
+  return 'path';
+}
+
+/**
+ * Trims and removes ONE enclosing pair of straight double quotes: the
+ * system's copy-as-path command wraps paths in them.
+ */
+export function stripEnclosingQuotes(text) {
+  const trimmed = String(text ?? '').trim();
+  if (trimmed.length >= 2 && trimmed.startsWith('"') && trimmed.endsWith('"')) {
+    return trimmed.slice(1, -1).trim();
+  }
+  return trimmed;
+}
+
+const isRecord = (value) => value !== null && typeof value === 'object' && !Array.isArray(value);
+
+/** Calls `visit(tool, card)` for every tool record of every card record. */
+export function forEachTool(doc, visit) {
+  if (!isRecord(doc) || !Array.isArray(doc.cards)) return;
+  for (const card of doc.cards) {
+    if (!isRecord(card) || !Array.isArray(card.tools)) continue;
+    for (const tool of card.tools) if (isRecord(tool)) visit(tool, card);
+  }
+}
+
+/**
+ * Heals stored tools: quoted targets lose their quotes, and every non-blank
+ * target gets its type derived again (older versions stored folders as
+ * programs). Blank targets keep their type: they are program placeholders.
+ * Returns whether anything changed.
+ */
+export function migrateToolTypes(doc) {
+  let changed = false;
+  forEachTool(doc, (tool) => {
+    if (typeof tool.url !== 'string') return;
+    const trimmed = tool.url.trim();
+    if (trimmed.length >= 2 && trimmed.startsWith('"') && trimmed.endsWith('"')) {
+      tool.url = trimmed.slice(1, -1).trim();
+      changed = true;
+    }
+    if (tool.url.trim() === '') return;
+    const type = detectType(tool.url);
+    if (tool.type !== type) {
+      tool.type = type;
+      changed = true;
+    }
+  });
+  return changed;
+}
