@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Brings a Debian 12 machine to the point where Ankerpad builds and all its
+# tests run: system packages, the node test dependencies, then the build.
+# Every step is skipped when its result is already there, so running it again
+# is cheap.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+
+BUILD_PACKAGES=(qt6-base-dev qt6-webengine-dev qt6-webchannel-dev nlohmann-json3-dev libgtest-dev
+  cmake ninja-build g++ pkg-config fonts-noto-color-emoji)
+# jwm is the window manager of the end-to-end tests: it enforces the window's
+# minimum size and turns Alt+F4 into a real close request.
+TEST_PACKAGES=(xvfb xdotool imagemagick trayer x11-utils jwm libgl1-mesa-dri chromium nodejs npm)
+
+log() { printf '\n== %s\n' "$*"; }
+
+install_packages() {
+  local missing=() pkg
+  for pkg in "$@"; do
+    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
+  done
+  if ((${#missing[@]} == 0)); then
+    log "system packages: all present"
+    return
+  fi
+  log "installing: ${missing[*]}"
+  local sudo=()
+  [[ $(id -u) -eq 0 ]] || sudo=(sudo)
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+install_node_modules() {
+  # `npm ls` fails when anything the lockfile names is missing or differs.
+  if npm ls --all >/dev/null 2>&1; then
+    log "node modules: up to date"
+  elif [[ -f package-lock.json ]]; then
+    log "npm ci"
+    npm ci --no-audit --no-fund
+  else
+    log "npm install"
+    npm install --no-audit --no-fund
+  fi
+}
+
+build() {
+  log "build (Release)"
+  [[ -f build/CMakeCache.txt ]] || cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
+  cmake --build build -j"$(nproc)"
+}
+
+install_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+install_node_modules
+build

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Sets everything up and runs every test suite: host unit tests (also under
+# the address/undefined sanitizer), interface logic, the page in a real
+# browser, and the real program end to end on a virtual display.
+# Every suite runs even when an earlier one failed; the exit status is
+# non-zero if any of them failed.
+set -uo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+
+bash scripts/setup.sh || { echo "test.sh: setup failed" >&2; exit 1; }
+
+# Each suite gets a generous bound so that a hang fails the run instead of
+# stalling it.
+SUITE_LIMIT=${SUITE_LIMIT:-1200}
+JOBS=$(nproc)
+results=()
+failures=0
+
+suite() {
+  local name=$1 started=$SECONDS status
+  shift
+  printf '\n== %s\n' "$name"
+  timeout --kill-after=30 "$SUITE_LIMIT" "$@"
+  status=$?
+  local verdict=passed
+  if ((status != 0)); then
+    verdict="FAILED (status $status)"
+    failures=$((failures + 1))
+  fi
+  results+=("$(printf '%-48s %-20s %4d s' "$name" "$verdict" $((SECONDS - started)))")
+}
+
+# The engine refuses its sandbox as root; only test runs switch it off.
+export QTWEBENGINE_DISABLE_SANDBOX=1
+
+suite "host unit tests" ctest --test-dir build --output-on-failure --no-tests=error -j"$JOBS"
+suite "host unit tests, address/undefined sanitizer" bash scripts/sanitizer-tests.sh
+suite "interface logic (tests/ui)" node --test --test-reporter=spec tests/ui/
+suite "page in a browser (tests/browser)" node --test --test-reporter=spec --test-concurrency=1 tests/browser/
+suite "end to end (tests/e2e)" node --test --test-reporter=spec --test-concurrency=1 tests/e2e/
+
+printf '\n== summary\n'
+printf '%s\n' "${results[@]}"
+if ((failures > 0)); then
+  echo "$failures suite(s) failed"
+  exit 1
+fi
+echo "all suites passed"

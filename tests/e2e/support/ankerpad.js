@@ -1,0 +1,206 @@
+// Starts the real program on a test desktop, isolated from the machine's
+// user: its own settings folder, runtime folder (single-instance guard) and
+// home, a loopback debugging port for playwright, and a logging `xdg-open`
+// stub first on PATH so that opened links and paths become observable.
+import fs from 'node:fs/promises';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+import { freePort, makeTempDir, startProcess, stopProcess, waitFor, within } from './process.js';
+
+const REPO = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../..');
+export const BINARY = process.env.ANKERPAD_BIN || path.join(REPO, 'build', 'ankerpad');
+export const WINDOW_TITLE = 'Ankerpad – Harbour Edition';
+export const PAGE_URL = 'ankerpad://app/index.html';
+
+async function writeExecutable(file, text) {
+  await fs.writeFile(file, text, { mode: 0o755 });
+}
+
+// Writes `settings` (a string as it stands, anything else as JSON) where the
+// program looks for its settings.
+async function writeSettings(file, settings) {
+  await fs.mkdir(path.dirname(file), { recursive: true });
+  await fs.writeFile(file, typeof settings === 'string' ? settings : JSON.stringify(settings));
+}
+
+function programEnv(dirs, display) {
+  const env = {
+    ...process.env,
+    DISPLAY: display,
+    HOME: dirs.home,
+    XDG_CONFIG_HOME: dirs.config,
+    XDG_RUNTIME_DIR: dirs.runtime,
+    XDG_DATA_HOME: path.join(dirs.home, 'data'),
+    XDG_CACHE_HOME: path.join(dirs.home, 'cache'),
+    PATH: `${dirs.bin}:${process.env.PATH}`,
+    // No session bus: the tray icon must dock through XEmbed in the tray
+    // host, not through a status-notifier service of the surrounding desktop.
+    DBUS_SESSION_BUS_ADDRESS: `unix:path=${path.join(dirs.root, 'no-bus')}`,
+    // We run as root here; the engine refuses its sandbox for root.
+    QTWEBENGINE_DISABLE_SANDBOX: '1',
+  };
+  delete env.QTWEBENGINE_REMOTE_DEBUGGING;
+  delete env.WAYLAND_DISPLAY;
+  return env;
+}
+
+async function prepareDirs() {
+  const root = await makeTempDir('ankerpad-e2e-');
+  const dirs = {
+    root,
+    home: path.join(root, 'home'),
+    config: path.join(root, 'config'),
+    runtime: path.join(root, 'runtime'),
+    bin: path.join(root, 'bin'),
+    work: path.join(root, 'work'),
+    openLog: path.join(root, 'xdg-open.log'),
+  };
+  for (const dir of [dirs.home, dirs.config, dirs.bin, dirs.work]) await fs.mkdir(dir, { recursive: true });
+  await fs.mkdir(dirs.runtime, { mode: 0o700 });
+  // One line per argument, so that the tests can compare whole arguments.
+  await writeExecutable(path.join(dirs.bin, 'xdg-open'), `#!/bin/sh\nprintf '%s\\n' "$@" >> '${dirs.openLog}'\n`);
+  return dirs;
+}
+
+async function connectToPage(port, program) {
+  const endpoint = `http://127.0.0.1:${port}`;
+  await waitFor('the debugging port', async () => {
+    if (program.hasExited()) throw new Error(`program ended early:\n${program.output}`);
+    return (await fetch(`${endpoint}/json/version`)).ok;
+  });
+  const browser = await chromium.connectOverCDP(endpoint, { noDefaults: true });
+  const page = await waitFor('the Ankerpad page', () =>
+    browser.contexts().flatMap((c) => c.pages()).find((p) => p.url() === PAGE_URL),
+  );
+  // The page announces the end of its own start-up; tests begin after it, so
+  // that its loading and first saves do not race with theirs.
+  await page.waitForFunction(() => window.__ankerpadStarted === true && typeof window.ankerpadHost?.invoke === 'function');
+  return { browser, page };
+}
+
+export async function startAnkerpad(desktop, { settings } = {}) {
+  const dirs = await prepareDirs();
+  const settingsFile = path.join(dirs.config, 'zz.tallwick.ankerpad', 'settings.json');
+  if (settings !== undefined) await writeSettings(settingsFile, settings);
+  const env = programEnv(dirs, desktop.display);
+  const port = await freePort();
+  const program = startProcess(BINARY, [], {
+    env: { ...env, QTWEBENGINE_REMOTE_DEBUGGING: `127.0.0.1:${port}` },
+    name: 'ankerpad',
+  });
+  const { x } = desktop;
+  let browser;
+
+  const app = {
+    dirs,
+    settingsFile,
+    program,
+    get pid() {
+      return program.pid;
+    },
+
+    // Calls a host command from inside the page and returns its outcome as
+    // { ok: true, value } or { ok: false, error } (the rejection as it came).
+    invoke(command, args) {
+      return app.page.evaluate(
+        ([c, a]) =>
+          window.ankerpadHost.invoke(c, a).then(
+            (value) => ({ ok: true, value }),
+            (error) => ({ ok: false, error }),
+          ),
+        [command, args],
+      );
+    },
+
+    async windows() {
+      return x.windowsOf(program.pid);
+    },
+
+    async mainWindow() {
+      return waitFor('the main window', async () => (await app.windows()).find((w) => w.name === WINDOW_TITLE));
+    },
+
+    async waitForMainWindow(viewable) {
+      return waitFor(`the main window to be ${viewable ? 'shown' : 'hidden'}`, async () => {
+        const win = (await app.windows()).find((w) => w.name === WINDOW_TITLE);
+        return win && win.viewable === viewable && win;
+      });
+    },
+
+    async mainWindowCount() {
+      return (await app.windows()).filter((w) => w.name === WINDOW_TITLE).length;
+    },
+
+    // Alt+F4 through the window manager: a real close request, as the
+    // window's close button sends it.
+    async closeMainWindow() {
+      const win = await app.waitForMainWindow(true);
+      await x.activate(win.id);
+      await x.key('alt+F4');
+      return app.waitForMainWindow(false);
+    },
+
+    // The program's window that the tray host has taken in.
+    async trayIcon() {
+      return waitFor('the tray icon to dock', async () => {
+        for (const win of await app.windows()) {
+          if (win.viewable && win.width > 0 && (await x.isInside(win.id, desktop.trayPanel))) return win;
+        }
+        return null;
+      });
+    },
+
+    // Viewable windows of the program besides the main window and the tray
+    // icon: the tray menu, the save dialog.
+    async extraWindows() {
+      const icon = await app.trayIcon();
+      return (await app.windows()).filter((w) => w.viewable && w.name !== WINDOW_TITLE && w.id !== icon.id);
+    },
+
+    async waitForExtraWindow(what) {
+      return waitFor(what, async () => (await app.extraWindows())[0]);
+    },
+
+    async clickTray(button) {
+      await x.clickCentre(await app.trayIcon(), button);
+    },
+
+    async openTrayMenu() {
+      await app.clickTray(3);
+      return app.waitForExtraWindow('the tray menu');
+    },
+
+    // The quit item is the menu's last entry; Up from an unselected menu lands
+    // on it.
+    async quitFromTray() {
+      await app.openTrayMenu();
+      await x.key('Up', 'Return');
+      return within('the program to end after quit', program.exited);
+    },
+
+    // A second start as a user would do it: same user folders, no debugging.
+    startSecond() {
+      return startProcess(BINARY, [], { env, name: 'ankerpad (second start)' });
+    },
+
+    async openedArguments() {
+      const text = await fs.readFile(dirs.openLog, 'utf8').catch(() => '');
+      return text.split('\n').filter(Boolean);
+    },
+
+    async stop() {
+      await browser?.close().catch(() => {});
+      await stopProcess(program);
+      await fs.rm(dirs.root, { recursive: true, force: true });
+    },
+  };
+
+  try {
+    ({ browser, page: app.page } = await connectToPage(port, program));
+  } catch (err) {
+    await app.stop();
+    throw new Error(`${err.message}\nprogram output:\n${program.output}`);
+  }
+  return app;
+}
