@@ -79,7 +79,8 @@ async function connectToPage(port, program) {
   return { browser, page };
 }
 
-export async function startAnkerpad(desktop, { settings } = {}) {
+// `onSpawn` (optional) sees the program's process handle as soon as it runs.
+export async function startAnkerpad(desktop, { settings, onSpawn } = {}) {
   const dirs = await prepareDirs();
   const settingsFile = path.join(dirs.config, 'zz.tallwick.ankerpad', 'settings.json');
   if (settings !== undefined) await writeSettings(settingsFile, settings);
@@ -89,6 +90,7 @@ export async function startAnkerpad(desktop, { settings } = {}) {
     env: { ...env, QTWEBENGINE_REMOTE_DEBUGGING: `127.0.0.1:${port}` },
     name: 'ankerpad',
   });
+  onSpawn?.(program);
   const { x } = desktop;
   let browser;
 

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Runs every benchmark and prints its figures: program start-up against a
+# bare engine window, the host's own benchmarks and the page's render
+# benchmark. Figures only; no run here passes or fails on a number.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+
+bash scripts/setup.sh
+# The benchmark programs are built only on request.
+cmake -S . -B build -DANKERPAD_BUILD_BENCH=ON >/dev/null
+cmake --build build -j"$(nproc)"
+
+printf '\n== start-up\n'
+node bench/startup.js "${RUNS:-5}"
+
+shopt -s nullglob
+for program in build/bench/host/*; do
+  [[ -f $program && -x $program ]] || continue
+  printf '\n== %s\n' "${program#build/}"
+  "$program"
+done
+
+if [[ -f bench/render-bench.js ]]; then
+  printf '\n== page rendering\n'
+  node bench/render-bench.js
+fi
