@@ -66,6 +66,13 @@ function installFakeHost(options) {
     calls: [],
     saves: [],
     handlers: {},
+    // Commands named in `options.hold` wait until `release(command)` is called.
+    held: Object.fromEntries((options.hold || []).map((command) => [command, []])),
+    release(command) {
+      const waiting = host.held[command] || [];
+      delete host.held[command];
+      for (const go of waiting) go();
+    },
   };
   const answer = (command, args) => {
     switch (command) {
@@ -95,9 +102,9 @@ function installFakeHost(options) {
   window.ankerpadHost = {
     invoke(command, args) {
       host.calls.push({ command, args: JSON.parse(JSON.stringify(args ?? {})) });
-      const custom = host.handlers[command];
-      return new Promise((resolve, reject) => {
+      const reply = () => new Promise((resolve, reject) => {
         setTimeout(() => {
+          const custom = host.handlers[command];
           try {
             resolve(custom ? custom(args) : answer(command, args));
           } catch (e) {
@@ -105,11 +112,13 @@ function installFakeHost(options) {
           }
         }, options.delayMs || 0);
       });
+      if (host.held[command]) return new Promise((go) => host.held[command].push(go)).then(reply);
+      return reply();
     },
   };
 }
 
-// Opens the page with a fake host. Returns { page, dialogs, ready } where
+// Opens the page with a fake host. Returns { page, dialogs, logs } where
 // `dialogs` records every alert/confirm text; confirms are answered from
 // `confirmAnswers` (default: accept).
 export async function openPage(browser, serverUrl, options = {}) {

@@ -1,0 +1,62 @@
+// Shared steps for the start-up, launch, dead-link and search tests.
+
+/** The window losing focus, as the host's web view reports it. */
+export const blurWindow = (page) => page.evaluate(() => window.dispatchEvent(new Event('blur')));
+
+/**
+ * Runs `fn(arg)` in the page, where `window.__modules` holds the page's own
+ * module instances: `state`, `deadCheck` and `deckView`. (The page's content
+ * policy forbids evaluating text, so the modules are put on a global.)
+ */
+export async function inPage(page, fn, arg) {
+  await page.evaluate(async () => {
+    if (window.__modules) return;
+    const load = (path) => import(new URL(path, location.href).href);
+    window.__modules = {
+      state: (await load('deck/state.js')).state,
+      deadCheck: await load('deck/dead-check.js'),
+      deckView: await load('view/deck-view.js'),
+    };
+  });
+  return page.evaluate(fn, arg);
+}
+
+export const saveCalls = (page) =>
+  page.evaluate(() => window.__fakeHost.calls.filter((call) => call.command === 'save_settings'));
+
+export const storedDoc = (page) => page.evaluate(() => window.__fakeHost.stored);
+
+/** Shown tool rows and cards, by id, in drawing order. */
+export const shown = (page) =>
+  page.evaluate(() => ({
+    cards: [...document.querySelectorAll('#main-grid > .card')].filter((n) => n.checkVisibility()).map((n) => n.dataset.cardId),
+    tools: [...document.querySelectorAll('#main-grid .tool-row')].filter((n) => n.checkVisibility()).map((n) => n.dataset.toolId),
+  }));
+
+export const deck = () => ({
+  cards: [
+    {
+      id: 'card-web',
+      icon: '🌍',
+      title: 'Web',
+      color: '#009999',
+      tools: [
+        { id: 'tool-wiki', icon: '📚', name: 'Team Wiki', url: 'https://wiki.example/start', type: 'link' },
+        { id: 'tool-mail', icon: '✉️', name: 'Post', url: 'https://mail.example/', type: 'link' },
+      ],
+    },
+    { id: 'card-empty', icon: '', title: 'Leer', color: '', tools: [] },
+    {
+      id: 'card-work',
+      icon: '🛠️',
+      title: 'Werkstatt',
+      tools: [
+        { id: 'tool-editor', icon: '💻', name: 'Editor', url: 'C:\\Apps\\edit.exe', type: 'local' },
+        { id: 'tool-docs', icon: '📂', name: 'Dokumente', url: 'D:\\Doku\\Plan.pdf', type: 'path' },
+        { id: 'tool-todo', icon: '💻', name: 'Neu', url: '', type: 'local' },
+      ],
+    },
+  ],
+  notes: [],
+  lang: 'de',
+});

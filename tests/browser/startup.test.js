@@ -1,0 +1,146 @@
+// Start-up, loading and saving, driven through the real page with a fake host.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { startServer, launchBrowser, openPage, hostCalls } from './harness.js';
+import { blurWindow, inPage, saveCalls, storedDoc, deck } from './core-support.js';
+
+let server;
+let browser;
+before(async () => {
+  server = await startServer();
+  browser = await launchBrowser();
+});
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+const open = (options) => openPage(browser, server.url, options);
+const setFirstTitle = (page, title) => inPage(page, (value) => { window.__modules.state.appData.cards[0].title = value; }, title);
+
+test('an empty deck starts with the stored notes, theme and language and drops every other key', async () => {
+  const notes = [{ id: 'note-1', content: 'eins' }, { id: 'note-2', content: 'zwei', pinned: false }];
+  const { page, dialogs } = await open({
+    stored: { cards: [], notes, theme: 'night', lang: 'en', notesSpace: 500, future: { keep: 'no' } },
+  });
+  assert.equal(await page.textContent('.empty-deck h2'), 'Welcome aboard!');
+  assert.equal(await page.getAttribute('html', 'lang'), 'en');
+  assert.equal(await page.evaluate(() => document.body.classList.contains('night-mode')), true);
+  assert.equal(await page.textContent('#btn-edit'), '✏️ Edit menu');
+  await page.click('#theme-toggle');
+  await page.waitForFunction(() => window.__fakeHost.saves.length === 1);
+  assert.deepEqual(await storedDoc(page), { cards: [], notes, theme: 'day', lang: 'en' });
+  assert.deepEqual(dialogs, []);
+  await page.close();
+});
+
+test('the language is taken from the document, and an unknown one is replaced by German at the next save', async () => {
+  const cases = [
+    { name: 'stored English', lang: 'en', button: '✏️ Edit menu', saved: null },
+    { name: 'no language', lang: undefined, button: '✏️ Menü bearbeiten', saved: 'de' },
+    { name: 'unknown code', lang: 'xx', button: '✏️ Menü bearbeiten', saved: 'de' },
+  ];
+  for (const c of cases) {
+    const { page } = await open({ stored: { ...deck(), lang: c.lang } });
+    assert.equal(await page.textContent('#btn-edit'), c.button, c.name);
+    assert.equal(await page.inputValue('#lang-select'), c.saved ?? c.lang, c.name);
+    await blurWindow(page);
+    const saves = await saveCalls(page);
+    assert.deepEqual(saves.map((s) => s.args.data.lang), c.saved ? [c.saved] : [], c.name);
+    await page.close();
+  }
+});
+
+test('a focus loss while loading writes nothing, and the first one after the start writes the loaded deck', async () => {
+  const stored = { ...deck(), lang: undefined };
+  const { page } = await open({ stored, hold: ['load_settings'], waitForStart: false });
+  await page.waitForFunction(() => window.__fakeHost.calls.some((c) => c.command === 'load_settings'));
+  await blurWindow(page);
+  await blurWindow(page);
+  assert.deepEqual(await saveCalls(page), []);
+  await page.evaluate(() => window.__fakeHost.release('load_settings'));
+  await page.waitForFunction(() => window.__ankerpadStarted === true);
+  assert.deepEqual(await saveCalls(page), [], 'a start that only added the language code does not save by itself');
+  await blurWindow(page);
+  const saves = await saveCalls(page);
+  assert.equal(saves.length, 1);
+  assert.deepEqual(saves[0].args.data.cards, deck().cards);
+  await page.close();
+});
+
+test('two focus losses without a change in between write once', async () => {
+  const { page } = await open({ stored: deck() });
+  await setFirstTitle(page, 'Geändert');
+  await blurWindow(page);
+  await page.waitForFunction(() => window.__fakeHost.saves.length === 1);
+  await blurWindow(page);
+  assert.equal((await saveCalls(page)).length, 1);
+  await page.close();
+});
+
+test('three refused saves give one message and three log lines; the fourth writes the latest document', async () => {
+  const { page, dialogs, logs } = await open({ stored: deck(), saveFailures: 3 });
+  for (const title of ['eins', 'zwei', 'drei', 'vier']) {
+    await setFirstTitle(page, title);
+    await blurWindow(page);
+  }
+  await page.waitForFunction(() => window.__fakeHost.saves.length === 1);
+  assert.equal((await storedDoc(page)).cards[0].title, 'vier');
+  assert.deepEqual(dialogs.map((d) => d.message), [
+    '⚠️ Deine Änderungen konnten nicht gespeichert werden!\n\nFehler: Zugriff verweigert' +
+      '\n\nBitte Ankerpad neu starten. Dieser Hinweis erscheint nur einmal pro Sitzung.',
+  ]);
+  assert.equal(logs.filter((line) => line.startsWith('saveData fehlgeschlagen:')).length, 3);
+  await page.close();
+});
+
+test('when the settings cannot be loaded the page says so once and never overwrites them', async () => {
+  const stored = deck();
+  const { page, dialogs } = await open({ stored, loadFails: true });
+  assert.equal(await page.locator('.empty-deck').count(), 1);
+  assert.equal(dialogs.length, 1);
+  assert.match(dialogs[0].message, /Kanal nicht verfügbar/);
+  assert.match(dialogs[0].message, /nichts gespeichert/);
+  await inPage(page, () => { window.__modules.state.appData.cards.push({ id: 'card-neu', title: 'Neu', tools: [] }); });
+  await blurWindow(page);
+  await page.click('#theme-toggle');
+  await blurWindow(page);
+  assert.deepEqual(await saveCalls(page), []);
+  assert.deepEqual(await storedDoc(page), stored);
+  assert.equal(dialogs.length, 1);
+  await page.close();
+});
+
+test('without a host the page starts empty, checks nothing and reports the first failed save once', async () => {
+  const { page, dialogs, logs } = await open({ noHost: true });
+  assert.equal(await page.locator('.empty-deck').count(), 1);
+  assert.equal(await page.textContent('#version-badge'), 'v1.3.0');
+  assert.deepEqual(dialogs, []);
+  await inPage(page, () => { window.__modules.state.appData.cards.push({ id: 'card-neu', title: 'Neu', tools: [] }); });
+  for (let attempt = 0; attempt < 2; attempt++) {
+    const failed = page.waitForEvent('console', { predicate: (m) => m.text().startsWith('saveData fehlgeschlagen:') });
+    await blurWindow(page);
+    await failed;
+  }
+  assert.equal(dialogs.length, 1);
+  assert.match(dialogs[0].message, /Host-Schnittstelle ist nicht verfügbar/);
+  assert.equal(logs.filter((line) => line.startsWith('saveData fehlgeschlagen:')).length, 2);
+  assert.deepEqual(logs.filter((line) => line.startsWith('pageerror')), []);
+  await page.close();
+});
+
+test('a start-up that heals stored tools saves before the deck can be used', async () => {
+  const stored = deck();
+  stored.cards[2].tools[1].url = '"D:\\Doku\\Plan.pdf"';
+  stored.cards[2].tools[0].type = 'path';
+  const { page } = await open({ stored });
+  const saves = await saveCalls(page);
+  assert.equal(saves.length, 1);
+  assert.deepEqual(saves[0].args.data.cards[2].tools.slice(0, 2).map(({ url, type }) => ({ url, type })), [
+    { url: 'C:\\Apps\\edit.exe', type: 'local' },
+    { url: 'D:\\Doku\\Plan.pdf', type: 'path' },
+  ]);
+  const order = (await hostCalls(page)).map((c) => c.command);
+  assert.deepEqual(order, ['load_settings', 'save_settings', 'check_paths']);
+  await page.close();
+});
