@@ -1,0 +1,50 @@
+#include "CommandChannel.h"
+
+#include <QMetaObject>
+
+namespace ankerpad {
+
+using nlohmann::json;
+
+namespace {
+
+QString encode(const json& value) {
+    // Replacing rather than throwing: a reply must always be deliverable.
+    return QString::fromStdString(value.dump(-1, ' ', false, json::error_handler_t::replace));
+}
+
+}  // namespace
+
+CommandChannel::CommandChannel(const CommandRegistry& registry, QObject* parent)
+    : QObject(parent), m_registry(registry) {}
+
+void CommandChannel::invoke(int id, const QString& command, const QString& argsJson) {
+    m_pending.push_back({id, command, argsJson});
+    scheduleNext();
+}
+
+void CommandChannel::scheduleNext() {
+    if (m_scheduled || m_running || m_pending.empty()) return;
+    m_scheduled = true;
+    QMetaObject::invokeMethod(this, &CommandChannel::runNext, Qt::QueuedConnection);
+}
+
+void CommandChannel::runNext() {
+    m_scheduled = false;
+    if (m_running || m_pending.empty()) return;
+    const Call call = m_pending.front();
+    m_pending.pop_front();
+
+    m_running = true;
+    const CommandResult result = m_registry.dispatch(call.command.toStdString(), call.argsJson.toStdString());
+    m_running = false;
+
+    if (result.ok()) {
+        emit reply(call.id, true, encode(result.value()));
+    } else {
+        emit reply(call.id, false, encode(json(result.error().toStdString())));
+    }
+    scheduleNext();
+}
+
+}  // namespace ankerpad

@@ -1,0 +1,94 @@
+#include "CommandRegistry.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace ankerpad {
+
+using nlohmann::json;
+
+namespace {
+
+bool isSnakeCase(const std::string& name) {
+    if (name.empty() || name.front() == '_' || name.back() == '_') return false;
+    return std::all_of(name.begin(), name.end(),
+                       [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_'; });
+}
+
+bool hasType(const json& value, ArgType type) {
+    switch (type) {
+        case ArgType::String:
+            return value.is_string();
+        case ArgType::StringList:
+            return value.is_array() &&
+                   std::all_of(value.begin(), value.end(), [](const json& item) { return item.is_string(); });
+        case ArgType::AnyJson:
+            return true;
+    }
+    return false;
+}
+
+QString typeName(ArgType type) {
+    switch (type) {
+        case ArgType::String:
+            return QStringLiteral("ein Text");
+        case ArgType::StringList:
+            return QStringLiteral("eine Liste von Texten");
+        case ArgType::AnyJson:
+            return QStringLiteral("ein JSON-Wert");
+    }
+    return {};
+}
+
+QString q(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+}  // namespace
+
+void CommandRegistry::add(const std::string& name, std::vector<ArgSpec> args, Handler handler) {
+    if (!isSnakeCase(name)) throw std::logic_error("command name is not snake_case: " + name);
+    if (contains(name)) throw std::logic_error("command registered twice: " + name);
+    m_commands.emplace(name, Command{std::move(args), std::move(handler)});
+}
+
+std::vector<std::string> CommandRegistry::names() const {
+    std::vector<std::string> result;
+    for (const auto& entry : m_commands) result.push_back(entry.first);
+    return result;
+}
+
+CommandResult CommandRegistry::dispatch(const std::string& name, const std::string& argsJson) const {
+    if (!contains(name)) return Failure{QStringLiteral("Unbekannter Befehl: %1").arg(q(name))};
+    json args;
+    try {
+        args = json::parse(argsJson);
+    } catch (const json::exception& error) {
+        return Failure{QStringLiteral("%1: Argumente sind kein gültiges JSON (%2)").arg(q(name), q(error.what()))};
+    }
+    return dispatch(name, args);
+}
+
+CommandResult CommandRegistry::dispatch(const std::string& name, const json& args) const {
+    const auto found = m_commands.find(name);
+    if (found == m_commands.end()) return Failure{QStringLiteral("Unbekannter Befehl: %1").arg(q(name))};
+    const Command& command = found->second;
+
+    if (!args.is_object()) return Failure{QStringLiteral("%1: Argumente müssen ein JSON-Objekt sein").arg(q(name))};
+    for (const ArgSpec& spec : command.args) {
+        const auto value = args.find(spec.key);
+        if (value == args.end()) {
+            return Failure{QStringLiteral("%1: Argument „%2“ fehlt").arg(q(name), q(spec.key))};
+        }
+        if (!hasType(*value, spec.type)) {
+            return Failure{
+                QStringLiteral("%1: Argument „%2“ muss %3 sein").arg(q(name), q(spec.key), typeName(spec.type))};
+        }
+    }
+    try {
+        return command.handler(args);
+    } catch (const std::exception& error) {
+        // A handler bug must come back as an answer, not end the host.
+        return Failure{QStringLiteral("%1: interner Fehler (%2)").arg(q(name), QString::fromUtf8(error.what()))};
+    }
+}
+
+}  // namespace ankerpad

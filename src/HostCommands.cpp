@@ -1,0 +1,83 @@
+#include "HostCommands.h"
+
+#include <QFile>
+
+namespace ankerpad {
+
+using nlohmann::json;
+
+namespace {
+
+QString stringArg(const json& args, const char* key) {
+    return QString::fromStdString(args.at(key).get_ref<const std::string&>());
+}
+
+// null on success, the error text otherwise
+CommandResult nullOr(const ErrorText& error) {
+    if (error) return Failure{*error};
+    return json(nullptr);
+}
+
+}  // namespace
+
+Expected<std::optional<QString>> exportTextFile(platform::SaveDialog& dialog, const QString& defaultName,
+                                                 const std::string& contents) {
+    const bool jsonFilter = defaultName.toLower().endsWith(u".json");
+    const std::optional<QString> chosen = dialog.askSavePath({defaultName, jsonFilter});
+    if (!chosen) return std::optional<QString>();
+
+    QFile file(*chosen);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return Failure{file.errorString()};
+    if (file.write(contents.data(), static_cast<qint64>(contents.size())) != static_cast<qint64>(contents.size()) ||
+        !file.flush()) {
+        return Failure{file.errorString()};
+    }
+    return std::optional<QString>(*chosen);
+}
+
+void registerHostCommands(CommandRegistry& registry, const HostServices& services) {
+    registry.add("load_settings", {}, [services](const json&) -> CommandResult { return services.store.load(); });
+
+    registry.add("save_settings", {{"data", ArgType::AnyJson}}, [services](const json& args) -> CommandResult {
+        if (auto error = services.store.store(args.at("data"))) return Failure{*error};
+        // The file is saved; a menu that cannot be rebuilt keeps the previous one.
+        if (services.refreshTray) {
+            try {
+                services.refreshTray();
+            } catch (...) {
+            }
+        }
+        return json(nullptr);
+    });
+
+    registry.add("launch_exe", {{"exePath", ArgType::String}}, [services](const json& args) {
+        return nullOr(services.actions.launchProgram(stringArg(args, "exePath")));
+    });
+
+    registry.add("open_url", {{"url", ArgType::String}}, [services](const json& args) {
+        return nullOr(services.actions.openWebAddress(stringArg(args, "url")));
+    });
+
+    registry.add("open_path", {{"targetPath", ArgType::String}}, [services](const json& args) {
+        return nullOr(services.actions.openPath(stringArg(args, "targetPath")));
+    });
+
+    registry.add("check_paths", {{"paths", ArgType::StringList}}, [](const json& args) -> CommandResult {
+        json answers = json::array();
+        for (const json& path : args.at("paths")) {
+            answers.push_back(pathExists(QString::fromStdString(path.get_ref<const std::string&>())));
+        }
+        return answers;
+    });
+
+    registry.add("export_text_file", {{"defaultName", ArgType::String}, {"contents", ArgType::String}},
+                 [services](const json& args) -> CommandResult {
+                     const auto saved = exportTextFile(services.saveDialog, stringArg(args, "defaultName"),
+                                                       args.at("contents").get_ref<const std::string&>());
+                     if (!saved.ok()) return Failure{saved.error()};
+                     if (!saved.value()) return json(nullptr);
+                     return json(saved.value()->toStdString());
+                 });
+}
+
+}  // namespace ankerpad

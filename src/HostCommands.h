@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <optional>
+
+#include "CommandRegistry.h"
+#include "LaunchActions.h"
+#include "SettingsStore.h"
+#include "platform/SaveDialog.h"
+
+namespace ankerpad {
+
+struct HostServices {
+    const SettingsStore& store;
+    const LaunchActions& actions;
+    platform::SaveDialog& saveDialog;
+    // Replaces the tray menu after a save; empty while there is no tray icon.
+    std::function<void()> refreshTray;
+};
+
+// Registers the seven commands the page may call. The objects `services` refers to must outlive
+// `registry`.
+void registerHostCommands(CommandRegistry& registry, const HostServices& services);
+
+// Asks for a place and writes `contents` there as UTF-8. Nothing when the user cancelled.
+Expected<std::optional<QString>> exportTextFile(platform::SaveDialog& dialog, const QString& defaultName,
+                                                 const std::string& contents);
+
+}  // namespace ankerpad

@@ -1,0 +1,37 @@
+#include "LaunchActions.h"
+
+#include <QFileInfo>
+
+#include "TextRules.h"
+
+namespace ankerpad {
+
+ErrorText LaunchActions::launchProgram(const QString& exePath) const {
+    const QString path = text::cleanedPath(exePath);
+    if (!text::hasExeExtension(path)) return QStringLiteral("Nur .exe Dateien erlaubt");
+    if (!pathExists(path)) return QStringLiteral("Datei nicht gefunden: ") + path;
+    return m_launcher.startDetached(path);
+}
+
+ErrorText LaunchActions::openWebAddress(const QString& url) const {
+    const QString address = text::trimmed(url);
+    if (!text::hasWebScheme(address)) {
+        return QStringLiteral("Ungültiges URL-Protokoll. Nur https:// und http:// erlaubt.");
+    }
+    return m_opener.openWebAddress(address);
+}
+
+ErrorText LaunchActions::openPath(const QString& targetPath) const {
+    const QString path = text::cleanedPath(targetPath);
+    if (path.isEmpty()) return QStringLiteral("Kein Pfad angegeben.");
+    if (text::hasWebScheme(path)) return QStringLiteral("Weblinks bitte als 🌐 Link anlegen, nicht als Pfad.");
+    if (!pathExists(path)) return QStringLiteral("Pfad nicht gefunden:\n") + path;
+    return m_opener.openPath(path);
+}
+
+bool pathExists(const QString& path) {
+    const QString cleaned = text::cleanedPath(path);
+    return !cleaned.isEmpty() && QFileInfo::exists(cleaned);
+}
+
+}  // namespace ankerpad

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <iosfwd>
+#include <nlohmann/json.hpp>
+
+#include "ErrorText.h"
+#include "Expected.h"
+
+namespace ankerpad {
+
+// Keeps the settings document in `settings.json` inside the settings folder, with the
+// companions `.tmp` (being written), `.bak` (previous file) and `.corrupt` (last damaged file).
+// Holds no copy of the document: every call goes to the files.
+class SettingsStore {
+public:
+    using FolderLookup = std::function<Expected<std::filesystem::path>()>;
+
+    // `folder` is asked on every call, so a folder that cannot be named only fails that call.
+    // Lines about damaged files go to `diagnostics`.
+    SettingsStore(FolderLookup folder, std::ostream& diagnostics);
+
+    Expected<std::filesystem::path> settingsPath() const;
+
+    // Never fails: a missing file gives {}, a damaged one is reported, copied to `.corrupt`,
+    // left in place and also gives {}.
+    nlohmann::json load() const;
+
+    // Writes the document in its file format through `.tmp` and a rename, after copying the
+    // previous file to `.bak`. Answers the plain text of the first error.
+    ErrorText store(const nlohmann::json& document) const;
+
+private:
+    FolderLookup m_folder;
+    std::ostream& m_diagnostics;
+};
+
+// `settings.json` -> `settings.json.<suffix>`
+std::filesystem::path companionPath(const std::filesystem::path& settings, const char* suffix);
+
+}  // namespace ankerpad

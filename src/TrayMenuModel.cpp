@@ -1,0 +1,166 @@
+#include "TrayMenuModel.h"
+
+#include <array>
+#include <string_view>
+
+#include "TextRules.h"
+
+namespace ankerpad {
+
+using nlohmann::json;
+
+TrayMenuEntry TrayMenuEntry::item(QString id, QString label, bool enabled) {
+    TrayMenuEntry entry;
+    entry.kind = Kind::Item;
+    entry.id = std::move(id);
+    entry.label = std::move(label);
+    entry.enabled = enabled;
+    return entry;
+}
+
+TrayMenuEntry TrayMenuEntry::separator() {
+    TrayMenuEntry entry;
+    entry.kind = Kind::Separator;
+    return entry;
+}
+
+TrayMenuEntry TrayMenuEntry::submenu(QString label, std::vector<TrayMenuEntry> children) {
+    TrayMenuEntry entry;
+    entry.kind = Kind::Submenu;
+    entry.label = std::move(label);
+    entry.children = std::move(children);
+    return entry;
+}
+
+QString tray_ids::tool(const QString& kind, const QString& target) {
+    return QStringLiteral("tool") + separator + kind + separator + target;
+}
+
+namespace {
+
+struct Labels {
+    std::string_view code;
+    const char* open;
+    const char* noCards;
+    const char* emptyCard;
+    const char* missingPath;
+    const char* quit;
+    const char* unnamed;
+};
+
+// German first: it is the label set for every code that is not one of the others.
+constexpr std::array<Labels, 6> kLabelSets{{
+    {"de", "⚓ Ankerpad öffnen", "(Noch keine Karten – öffne Ankerpad zum Anlegen)", "(leer)",
+     "  (Pfad nicht gesetzt)", "❌ Ankerpad beenden", "Unbenannt"},
+    {"en", "⚓ Open Ankerpad", "(No cards yet – open Ankerpad to create some)", "(empty)", "  (path not set)",
+     "❌ Quit Ankerpad", "Unnamed"},
+    {"fr", "⚓ Ouvrir Ankerpad", "(Pas encore de cartes – ouvre Ankerpad pour en créer)", "(vide)",
+     "  (chemin non défini)", "❌ Quitter Ankerpad", "Sans nom"},
+    {"it", "⚓ Apri Ankerpad", "(Ancora nessuna scheda – apri Ankerpad per crearne una)", "(vuoto)",
+     "  (percorso non impostato)", "❌ Chiudi Ankerpad", "Senza nome"},
+    {"es", "⚓ Abrir Ankerpad", "(Aún no hay tarjetas – abre Ankerpad para crearlas)", "(vacío)",
+     "  (ruta no definida)", "❌ Salir de Ankerpad", "Sin nombre"},
+    {"zh", "⚓ 打开 Ankerpad", "（还没有卡片——打开 Ankerpad 来创建）", "（空）", "  （未设置路径）", "❌ 退出 Ankerpad",
+     "未命名"},
+}};
+
+// Only an exact, lower-case code picks a set; "EN", "de", "xx" and a missing member are German.
+const Labels& labelsFor(const json& document) {
+    const json* lang = document.is_object() && document.contains("lang") ? &document.at("lang") : nullptr;
+    if (lang && lang->is_string()) {
+        for (const Labels& labels : kLabelSets) {
+            if (lang->get_ref<const std::string&>() == labels.code) return labels;
+        }
+    }
+    return kLabelSets.front();
+}
+
+QString u(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// A member of an object that is a string, or nothing (also when `record` is no object).
+const std::string* stringMember(const json& record, const char* key) {
+    if (!record.is_object()) return nullptr;
+    const auto found = record.find(key);
+    return found != record.end() && found->is_string() ? &found->get_ref<const std::string&>() : nullptr;
+}
+
+const json* listMember(const json& record, const char* key) {
+    if (!record.is_object()) return nullptr;
+    const auto found = record.find(key);
+    return found != record.end() && found->is_array() ? &*found : nullptr;
+}
+
+// "&" would otherwise mark the next letter as the keyboard mnemonic and vanish.
+QString escapeName(const QString& name) {
+    QString escaped = name;
+    return escaped.replace(u'&', QStringLiteral("&&"));
+}
+
+QString withSymbol(const QString& symbol, const QString& name) {
+    return symbol.isEmpty() ? name : symbol + QStringLiteral("  ") + name;
+}
+
+QString kindSymbol(const QString& kind) {
+    if (kind == u"local") return QStringLiteral("💻");
+    if (kind == u"path") return QStringLiteral("📂");
+    return QStringLiteral("🔗");
+}
+
+bool toolEnabled(const QString& kind, const QString& target) {
+    if (target.isEmpty()) return false;
+    if (kind == u"local") return text::hasExeExtension(target);
+    if (kind == u"path") return true;
+    return text::hasWebScheme(target);
+}
+
+TrayMenuEntry toolItem(const json& tool, const Labels& labels) {
+    const std::string* type = stringMember(tool, "type");
+    const std::string* url = stringMember(tool, "url");
+    const std::string* name = stringMember(tool, "name");
+    const std::string* icon = stringMember(tool, "icon");
+
+    const QString kind = type ? QString::fromStdString(*type) : QStringLiteral("link");
+    const QString target = url ? text::trimmed(QString::fromStdString(*url)) : QString();
+    const QString shownName = escapeName(name ? QString::fromStdString(*name) : u(labels.unnamed));
+    const QString symbol = icon ? QString::fromStdString(*icon) : kindSymbol(kind);
+
+    QString label = withSymbol(symbol, shownName);
+    if (kind == u"local" && target.isEmpty()) label += u(labels.missingPath);
+    return TrayMenuEntry::item(tray_ids::tool(kind, target), label, toolEnabled(kind, target));
+}
+
+TrayMenuEntry cardSubmenu(const json& card, const Labels& labels) {
+    const std::string* icon = stringMember(card, "icon");
+    const std::string* title = stringMember(card, "title");
+    const QString symbol = icon ? QString::fromStdString(*icon) : QStringLiteral("📁");
+    const QString name = escapeName(title ? QString::fromStdString(*title) : u(labels.unnamed));
+
+    std::vector<TrayMenuEntry> items;
+    if (const json* tools = listMember(card, "tools")) {
+        for (const json& tool : *tools) items.push_back(toolItem(tool, labels));
+    }
+    if (items.empty()) items.push_back(TrayMenuEntry::item(tray_ids::emptyCard, u(labels.emptyCard), false));
+    return TrayMenuEntry::submenu(withSymbol(symbol, name), std::move(items));
+}
+
+}  // namespace
+
+TrayMenuModel buildTrayMenuModel(const json& document) {
+    const Labels& labels = labelsFor(document);
+    TrayMenuModel menu;
+    menu.push_back(TrayMenuEntry::item(tray_ids::open, u(labels.open), true));
+    menu.push_back(TrayMenuEntry::separator());
+
+    const json* cards = listMember(document, "cards");
+    if (!cards || cards->empty()) {
+        menu.push_back(TrayMenuEntry::item(tray_ids::noCards, u(labels.noCards), false));
+    } else {
+        for (const json& card : *cards) menu.push_back(cardSubmenu(card, labels));
+    }
+
+    menu.push_back(TrayMenuEntry::separator());
+    menu.push_back(TrayMenuEntry::item(tray_ids::quit, u(labels.quit), true));
+    return menu;
+}
+
+}  // namespace ankerpad

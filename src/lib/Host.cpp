@@ -1,0 +1,117 @@
+#include "Host.h"
+
+#include <QIcon>
+#include <QPixmap>
+#include <iostream>
+
+#include "../HostCommands.h"
+#include "../TrayClick.h"
+#include "../platform/DataFolder.h"
+#include "AppIdentity.h"
+#include "AppScheme.h"
+#include "PageBridge.h"
+
+namespace ankerpad {
+
+namespace {
+
+constexpr int kIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+
+Expected<QIcon> programIcon() {
+    QIcon icon;
+    for (const int size : kIconSizes) {
+        const QPixmap pixmap(QStringLiteral(":/icons/ankerpad-%1.png").arg(size));
+        if (!pixmap.isNull()) icon.addPixmap(pixmap);
+    }
+    if (icon.isNull()) return Failure{QStringLiteral("Fenster-Icon fehlt")};
+    return icon;
+}
+
+}  // namespace
+
+void prepareProcess() {
+    app_scheme::registerScheme();
+    // Qt WebEngine shares its GL context with the widgets; this must be set this early.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+}
+
+int runHost(QApplication& app) {
+    try {
+        Host host;
+        const auto started = host.start();
+        if (!started.ok()) {
+            std::cerr << "Fehler beim Starten von Ankerpad: " << started.error().toStdString() << std::endl;
+            return 1;
+        }
+        if (started.value() == Host::Start::HandedOver) return 0;
+        return app.exec();
+    } catch (const std::exception& error) {
+        std::cerr << "Fehler beim Starten von Ankerpad: " << error.what() << std::endl;
+        return 1;
+    }
+}
+
+Host::Host() : m_store(platform::appDataFolder, std::cerr), m_actions(m_opener, m_launcher) {}
+
+Host::~Host() = default;
+
+Expected<Host::Start> Host::start() {
+    QApplication::setApplicationVersion(identity::version);
+    // Only the tray's quit item ends the program, also when a dialog was the last window seen.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    m_instance = std::make_unique<platform::SingleInstance>(platform::SingleInstance::defaultLockPath(),
+                                                            platform::SingleInstance::defaultChannelName());
+    const auto role = m_instance->claim();
+    if (!role.ok()) return Failure{role.error()};
+    if (role.value() == platform::SingleInstance::Role::HandedOver) return Start::HandedOver;
+    QObject::connect(m_instance.get(), &platform::SingleInstance::activationRequested, [] { showMainWindow(); });
+
+    registerHostCommands(m_registry, HostServices{m_store, m_actions, m_saveDialog, [this] {
+                                                      if (m_tray) m_tray->rebuildMenu();
+                                                  }});
+    m_channel = std::make_unique<CommandChannel>(m_registry);
+
+    if (auto error = createWindow()) return Failure{*error};
+    if (auto error = createTray()) return Failure{*error};
+
+    m_window->placeCentred();
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
+    return Start::Running;
+}
+
+ErrorText Host::createWindow() {
+    // Off the record: the page keeps nothing on disk; the deck lives in the settings file.
+    m_profile = std::make_unique<QWebEngineProfile>();
+    m_profile->installUrlSchemeHandler(app_scheme::scheme, new app_scheme::Handler(m_profile.get()));
+
+    m_window = std::make_unique<MainWindow>(*m_profile);
+    m_saveDialog.setParent(m_window.get());
+    if (auto error = installPageBridge(m_window->page(), *m_channel)) return error;
+    m_window->page().load(app_scheme::pageUrl());
+    return std::nullopt;
+}
+
+ErrorText Host::createTray() {
+    m_tray = std::make_unique<TrayController>(m_store, [this](const QString& id) { onTrayClick(id); });
+    if (auto error = m_tray->rebuildMenu()) return error;
+    const auto icon = programIcon();
+    if (!icon.ok()) return icon.error();
+    QApplication::setWindowIcon(icon.value());
+    m_window->setWindowIcon(icon.value());
+    return m_tray->create(icon.value());
+}
+
+void Host::onTrayClick(const QString& id) {
+    handleTrayClick(id, TrayClickTargets{[] { showMainWindow(); }, [this] { quit(); }, m_actions, std::cerr});
+}
+
+void Host::quit() {
+    // Set first: otherwise the window's close-to-tray handling can cancel the quit.
+    if (m_window) m_window->allowClose();
+    QCoreApplication::exit(0);
+}
+
+}  // namespace ankerpad

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QApplication>
+#include <QWebEngineProfile>
+#include <memory>
+
+#include "../CommandChannel.h"
+#include "../CommandRegistry.h"
+#include "../Expected.h"
+#include "../LaunchActions.h"
+#include "../SettingsStore.h"
+#include "../platform/SingleInstance.h"
+#include "../platform/qt/QtOpener.h"
+#include "../platform/qt/QtProcessLauncher.h"
+#include "../platform/qt/QtSaveDialog.h"
+#include "MainWindow.h"
+#include "TrayController.h"
+
+namespace ankerpad {
+
+// Everything that must happen before the application object exists.
+void prepareProcess();
+
+// Runs the host in `app` until the tray's quit item ends it; answers the exit status.
+int runHost(QApplication& app);
+
+// The running program: single-instance guard, platform services, commands, window and tray.
+class Host final {
+public:
+    enum class Start { Running, HandedOver };
+
+    Host();
+    ~Host();
+    Host(const Host&) = delete;
+    Host& operator=(const Host&) = delete;
+
+    Expected<Start> start();
+
+private:
+    ErrorText createWindow();
+    ErrorText createTray();
+    void onTrayClick(const QString& id);
+    void quit();
+
+    platform::QtOpener m_opener;
+    platform::QtProcessLauncher m_launcher;
+    platform::QtSaveDialog m_saveDialog;
+    SettingsStore m_store;
+    LaunchActions m_actions;
+    CommandRegistry m_registry;
+    std::unique_ptr<platform::SingleInstance> m_instance;
+    std::unique_ptr<CommandChannel> m_channel;
+    // Declared before the window: the page made with the profile has to go first.
+    std::unique_ptr<QWebEngineProfile> m_profile;
+    std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<TrayController> m_tray;
+};
+
+}  // namespace ankerpad

@@ -1,0 +1,61 @@
+#include "MainWindow.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "AppIdentity.h"
+
+namespace ankerpad {
+
+MainWindow::MainWindow(QWebEngineProfile& profile)
+    : m_view(new QWebEngineView(this)), m_page(new QWebEnginePage(&profile, m_view)) {
+    setObjectName(identity::windowLabel);
+    setWindowTitle(identity::windowTitle);
+    setMinimumSize(identity::minimumWindowSize);
+    resize(identity::initialWindowSize);
+
+    m_view->setPage(m_page);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_view);
+}
+
+// The page must go before the profile it was made with; the view owns it, so drop it first.
+MainWindow::~MainWindow() { delete m_view; }
+
+void MainWindow::placeCentred() {
+    resize(identity::initialWindowSize);
+    if (const QScreen* screen = this->screen()) {
+        const QRect available = screen->availableGeometry();
+        move(available.center() - QPoint(width() / 2, height() / 2));
+    }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (m_closeAllowed) {
+        event->accept();
+        return;
+    }
+    // Closing only sends the window to the tray; the page and its state stay alive.
+    event->ignore();
+    hide();
+}
+
+void showMainWindow() {
+    QWidget* window = nullptr;
+    for (QWidget* candidate : QApplication::topLevelWidgets()) {
+        if (candidate->objectName() == identity::windowLabel) {
+            window = candidate;
+            break;
+        }
+    }
+    if (!window) return;
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+}  // namespace ankerpad

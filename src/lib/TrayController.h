@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QIcon>
+#include <QMenu>
+#include <QObject>
+#include <QSystemTrayIcon>
+#include <functional>
+#include <memory>
+
+#include "../ErrorText.h"
+#include "../SettingsStore.h"
+
+namespace ankerpad {
+
+// The tray icon and its menu, a snapshot of the stored deck that is rebuilt after each save.
+class TrayController final : public QObject {
+    Q_OBJECT
+
+public:
+    using ClickHandler = std::function<void(const QString& id)>;
+
+    TrayController(const SettingsStore& store, ClickHandler onClick, QObject* parent = nullptr);
+    ~TrayController() override;
+
+    // Shows the icon with the menu (built from the stored document unless already built). A missing tray host is no
+    // failure: the icon docks when one appears.
+    ErrorText create(const QIcon& icon);
+
+    // Replaces the whole menu with one built from the stored document.
+    ErrorText rebuildMenu();
+
+private:
+    const SettingsStore& m_store;
+    ClickHandler m_onClick;
+    std::unique_ptr<QMenu> m_menu;
+    QSystemTrayIcon* m_icon = nullptr;
+};
+
+}  // namespace ankerpad

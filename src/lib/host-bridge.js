@@ -1,0 +1,72 @@
+// Offers the host's commands to the page as window.ankerpadHost.invoke(command, args).
+// Injected before any script of the page runs (and outside the page's content security
+// policy). invoke() answers a Promise that resolves with the command's JSON result or rejects
+// with the plain error text; calls made before the channel is connected wait in a queue.
+(function () {
+  'use strict';
+  if (window.ankerpadHost) return;
+
+  const pending = new Map();
+  const queued = [];
+  let host = null;
+  let nextId = 1;
+
+  function settle(id, ok, payloadJson) {
+    const call = pending.get(id);
+    if (!call) return;
+    pending.delete(id);
+    let payload;
+    try {
+      payload = JSON.parse(payloadJson);
+    } catch (error) {
+      call.reject('Unlesbare Antwort des Hosts: ' + String(error));
+      return;
+    }
+    if (ok) call.resolve(payload);
+    else call.reject(String(payload));
+  }
+
+  function send(id, command, argsJson) {
+    host.invoke(id, command, argsJson);
+  }
+
+  function connect() {
+    const transport = window.qt && window.qt.webChannelTransport;
+    if (!transport) {
+      console.error('ankerpadHost: kein Kanal zum Host');
+      return;
+    }
+    new QWebChannel(transport, function (channel) {
+      host = channel.objects.ankerpadHost;
+      host.reply.connect(settle);
+      for (const call of queued.splice(0)) send(call.id, call.command, call.argsJson);
+    });
+  }
+
+  function invoke(command, args) {
+    return new Promise(function (resolve, reject) {
+      let argsJson;
+      try {
+        argsJson = JSON.stringify(args === undefined ? {} : args);
+      } catch (error) {
+        reject(String(error && error.message ? error.message : error));
+        return;
+      }
+      // Values JSON cannot carry (a function, a symbol) reach the host as null, which it
+      // refuses as arguments with a text naming the command.
+      if (argsJson === undefined) argsJson = 'null';
+      const id = nextId++;
+      pending.set(id, { resolve: resolve, reject: reject });
+      if (host) send(id, String(command), argsJson);
+      else queued.push({ id: id, command: String(command), argsJson: argsJson });
+    });
+  }
+
+  Object.defineProperty(window, 'ankerpadHost', {
+    value: Object.freeze({ invoke: invoke }),
+    enumerable: true,
+    writable: false,
+    configurable: false,
+  });
+  connect();
+})();

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "../ProcessLauncher.h"
+
+namespace ankerpad::platform {
+
+class QtProcessLauncher final : public ProcessLauncher {
+public:
+    ErrorText startDetached(const QString& program) override;
+};
+
+}  // namespace ankerpad::platform

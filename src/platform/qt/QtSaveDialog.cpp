@@ -1,0 +1,21 @@
+#include "QtSaveDialog.h"
+
+#include <QFileDialog>
+
+namespace ankerpad::platform {
+
+std::optional<QString> QtSaveDialog::askSavePath(const SaveRequest& request) {
+    QFileDialog::Options options;
+#if !defined(Q_OS_WIN) && !defined(Q_OS_MACOS)
+    // The desktop portals' dialogs differ per desktop and cannot be driven by UI automation;
+    // Qt's own dialog looks and behaves the same everywhere.
+    options |= QFileDialog::DontUseNativeDialog;
+#endif
+    const QString filter = request.jsonFilter ? QStringLiteral("JSON (*.json)") : QString();
+    const QString path =
+        QFileDialog::getSaveFileName(m_parent.data(), QString(), request.presetName, filter, nullptr, options);
+    if (path.isEmpty()) return std::nullopt;
+    return path;
+}
+
+}  // namespace ankerpad::platform
