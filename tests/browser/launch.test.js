@@ -1,0 +1,119 @@
+// Starting tools from the window, driven through the real page with a fake host.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { startServer, launchBrowser, openPage, hostCalls } from './harness.js';
+import { deck, inPage } from './core-support.js';
+
+let server;
+let browser;
+before(async () => {
+  server = await startServer();
+  browser = await launchBrowser();
+});
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+const LAUNCH_COMMANDS = ['launch_exe', 'open_path', 'open_url'];
+const launches = async (page) => (await hostCalls(page)).filter((c) => LAUNCH_COMMANDS.includes(c.command));
+const main = (toolId) => `.tool-row[data-tool-id="${toolId}"] .tool-main`;
+
+/** Clicks and waits until the page has shown its message box. */
+async function clickForMessage(page, selector) {
+  const shown = page.waitForEvent('dialog');
+  await page.click(selector);
+  await shown;
+}
+
+test('a click starts the tool with the command of its type and the stored target', async () => {
+  const cases = [
+    { name: 'link', toolId: 'tool-wiki', call: { command: 'open_url', args: { url: 'https://wiki.example/start' } } },
+    { name: 'program', toolId: 'tool-editor', call: { command: 'launch_exe', args: { exePath: 'C:\\Apps\\edit.exe' } } },
+    { name: 'path', toolId: 'tool-docs', call: { command: 'open_path', args: { targetPath: 'D:\\Doku\\Plan.pdf' } } },
+  ];
+  const { page, dialogs } = await openPage(browser, server.url, { stored: deck() });
+  const address = page.url();
+  for (const c of cases) {
+    await page.evaluate(() => { window.__fakeHost.calls.length = 0; });
+    await page.click(main(c.toolId));
+    await page.waitForFunction(() => window.__fakeHost.calls.length > 0);
+    assert.deepEqual(await launches(page), [c.call], c.name);
+  }
+  assert.equal(page.url(), address, 'the link control never navigates the page');
+  assert.deepEqual(dialogs, []);
+  await page.close();
+});
+
+test('host failures are shown after the error prefix, in the current language', async () => {
+  const cases = [
+    { name: 'program refused', toolId: 'tool-editor', command: 'launch_exe', error: 'Datei nicht gefunden: C:\\Apps\\edit.exe', lang: 'de', message: '❌ Fehler: Datei nicht gefunden: C:\\Apps\\edit.exe' },
+    { name: 'path refused', toolId: 'tool-docs', command: 'open_path', error: 'Pfad nicht gefunden:\nD:\\Doku\\Plan.pdf', lang: 'de', message: '❌ Fehler: Pfad nicht gefunden:\nD:\\Doku\\Plan.pdf' },
+    { name: 'link refused', toolId: 'tool-wiki', command: 'open_url', error: 'kein Browser', lang: 'de', message: '❌ Fehler: kein Browser' },
+    { name: 'English prefix', toolId: 'tool-editor', command: 'launch_exe', error: 'Nur .exe Dateien erlaubt', lang: 'en', message: '❌ Error: Nur .exe Dateien erlaubt' },
+  ];
+  for (const c of cases) {
+    const { page, dialogs } = await openPage(browser, server.url, { stored: { ...deck(), lang: c.lang } });
+    await page.evaluate(([command, error]) => {
+      window.__fakeHost.handlers[command] = () => { throw error; };
+    }, [c.command, c.error]);
+    await clickForMessage(page, main(c.toolId));
+    assert.deepEqual(dialogs.map((d) => d.message), [c.message], c.name);
+    await page.close();
+  }
+});
+
+test('without a host a program reports that it could not start and a path that it could not open', async () => {
+  const cases = [
+    { name: 'program', toolId: 'tool-editor', message: '❌ Start fehlgeschlagen.' },
+    { name: 'path', toolId: 'tool-docs', message: '❌ Öffnen fehlgeschlagen.' },
+  ];
+  for (const c of cases) {
+    const { page, dialogs } = await openPage(browser, server.url, { noHost: true });
+    // The deck is drawn from a document put in by hand: without a host nothing is loaded.
+    await inPage(page, (doc) => {
+      window.__modules.state.appData = doc;
+      window.__modules.deckView.render();
+    }, deck());
+    await clickForMessage(page, main(c.toolId));
+    assert.deepEqual(dialogs.map((d) => d.message), [c.message], c.name);
+    await page.close();
+  }
+});
+
+test('a path tool without a target says so and calls nothing', async () => {
+  const stored = deck();
+  stored.cards[2].tools[1].url = '   ';
+  const { page, dialogs } = await openPage(browser, server.url, { stored });
+  await clickForMessage(page, main('tool-docs'));
+  assert.deepEqual(dialogs.map((d) => d.message), ['❌ Für dieses Tool ist kein Pfad hinterlegt.']);
+  assert.deepEqual(await launches(page), []);
+  await page.close();
+});
+
+test('a program without a path opens the tool dialog for it instead of starting', async () => {
+  const { page, dialogs } = await openPage(browser, server.url, { stored: deck() });
+  assert.equal(await page.textContent(main('tool-todo')), '💻Neu – Pfad nicht gesetzt');
+  assert.equal(await page.getAttribute(main('tool-todo'), 'class'), 'tool-main no-path');
+  await page.click(main('tool-todo'));
+  await page.waitForSelector('#modal-overlay.active');
+  assert.equal(await page.inputValue('#input-name'), 'Neu');
+  assert.equal(await page.textContent('#modal-title'), '🖊️ Tool bearbeiten');
+  assert.deepEqual(await launches(page), []);
+  assert.deepEqual(dialogs, []);
+  await page.close();
+});
+
+test('in edit mode a click on a tool starts nothing', async () => {
+  const { page } = await openPage(browser, server.url, { stored: deck() });
+  await page.click('#btn-edit');
+  await page.waitForSelector('.tool-edit-btn');
+  for (const toolId of ['tool-wiki', 'tool-editor', 'tool-docs', 'tool-todo']) await page.click(main(toolId));
+  // A later launch outside edit mode shows that clicks were being handled.
+  await page.click('#btn-edit');
+  await page.click(main('tool-editor'));
+  await page.waitForFunction(() => window.__fakeHost.calls.some((c) => c.command === 'launch_exe'));
+  assert.deepEqual((await launches(page)).map((c) => c.command), ['launch_exe']);
+  assert.equal(await page.locator('#modal-overlay.active').count(), 0);
+  await page.close();
+});
