@@ -68,7 +68,7 @@ export function xTools(display) {
     const text = await tool('xwininfo', ['-tree', '-id', String(id)]);
     const parent = text.match(/Parent window id:\s+(0x[0-9a-f]+)/i)[1];
     const root = text.match(/Root window id:\s+(0x[0-9a-f]+)/i)[1];
-    return parent === root ? null : String(parseInt(parent, 16));
+    return parent === root || Number(parent) === 0 ? null : String(parseInt(parent, 16));
   }
 
   // xdotool answers "no window found" with status 1 and no output.
@@ -82,7 +82,7 @@ export function xTools(display) {
   }
 
   async function windowsOf(pid) {
-    const ids = await search('--pid', String(pid), '');
+    const ids = await search('--pid', String(pid));
     const windows = [];
     for (const id of ids) {
       try {
@@ -104,7 +104,8 @@ export function xTools(display) {
   async function clickCentre(window, button) {
     const x = window.x + Math.floor(window.width / 2);
     const y = window.y + Math.floor(window.height / 2);
-    await xdotool('mousemove', '--sync', String(x), String(y), 'click', String(button));
+    // No --sync: it waits for motion and hangs when the pointer is already there.
+    await xdotool('mousemove', String(x), String(y), 'click', String(button));
   }
 
   return {
