@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <QEventLoop>
+#include <QTimer>
+
+#include "CommandChannel.h"
+#include "TestSupport.h"
+
+namespace ankerpad {
+namespace {
+
+using nlohmann::json;
+
+struct Reply {
+    int id;
+    bool ok;
+    QString payload;
+};
+
+class CommandChannelTest : public ::testing::Test {
+protected:
+    CommandChannelTest() {
+        registry.add("echo", {{"text", ArgType::String}}, [this](const json& args) -> CommandResult {
+            ran.push_back("echo " + args.at("text").get<std::string>());
+            return args.at("text");
+        });
+        registry.add("fail", {}, [this](const json&) -> CommandResult {
+            ran.push_back("fail");
+            return Failure{QStringLiteral("Datei \"x\" nicht gefunden: ä")};
+        });
+        QObject::connect(&channel, &CommandChannel::reply, [this](int id, bool ok, const QString& payload) {
+            replies.push_back({id, ok, payload});
+        });
+    }
+
+    bool waitForReplies(std::size_t count) {
+        return test::processEventsUntil([&] { return replies.size() >= count; });
+    }
+
+    CommandRegistry registry;
+    CommandChannel channel{registry};
+    std::vector<std::string> ran;
+    std::vector<Reply> replies;
+};
+
+TEST_F(CommandChannelTest, RunsACommandOnlyAfterTheCallHasReturned) {
+    channel.invoke(1, QStringLiteral("echo"), QStringLiteral(R"({"text": "a"})"));
+    EXPECT_TRUE(ran.empty());
+    EXPECT_TRUE(replies.empty());
+    ASSERT_TRUE(waitForReplies(1));
+    EXPECT_EQ(ran, std::vector<std::string>{"echo a"});
+}
+
+TEST_F(CommandChannelTest, AnswersResultsAndErrorsAsJsonTextInOrderOfArrival) {
+    channel.invoke(7, QStringLiteral("echo"), QStringLiteral(R"({"text": "Grüße \"zitiert\""})"));
+    channel.invoke(8, QStringLiteral("fail"), QStringLiteral("{}"));
+    channel.invoke(9, QStringLiteral("nope"), QStringLiteral("{}"));
+    channel.invoke(10, QStringLiteral("echo"), QStringLiteral("{}"));
+    ASSERT_TRUE(waitForReplies(4));
+
+    ASSERT_EQ(replies.size(), 4u);
+    const struct {
+        int id;
+        bool ok;
+        json payload;
+    } expected[] = {
+        {7, true, json("Grüße \"zitiert\"")},
+        {8, false, json("Datei \"x\" nicht gefunden: ä")},
+        {9, false, json("Unbekannter Befehl: nope")},
+        {10, false, json("echo: Argument „text“ fehlt")},
+    };
+    for (std::size_t i = 0; i < replies.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(replies[i].id, expected[i].id);
+        EXPECT_EQ(replies[i].ok, expected[i].ok);
+        EXPECT_EQ(json::parse(replies[i].payload.toStdString()), expected[i].payload);
+    }
+}
+
+TEST_F(CommandChannelTest, ACommandWaitingInANestedEventLoopIsNotOvertaken) {
+    // Like export_text_file with its modal dialog: while it waits, the page sends another call.
+    registry.add("dialog", {}, [this](const json&) -> CommandResult {
+        ran.push_back("dialog opened");
+        channel.invoke(2, QStringLiteral("echo"), QStringLiteral(R"({"text": "later"})"));
+        QEventLoop nested;
+        QTimer::singleShot(0, &nested, &QEventLoop::quit);
+        nested.exec();
+        ran.push_back("dialog closed");
+        return json(nullptr);
+    });
+    channel.invoke(1, QStringLiteral("dialog"), QStringLiteral("{}"));
+    ASSERT_TRUE(waitForReplies(2));
+    EXPECT_EQ(ran, (std::vector<std::string>{"dialog opened", "dialog closed", "echo later"}));
+    EXPECT_EQ(replies[0].id, 1);
+    EXPECT_EQ(replies[1].id, 2);
+}
+
+TEST_F(CommandChannelTest, ReplacesTextThatIsNotUtf8InAResultInsteadOfLosingTheReply) {
+    registry.add("bytes", {}, [](const json&) -> CommandResult { return json(std::string("ok\xFF")); });
+    channel.invoke(3, QStringLiteral("bytes"), QStringLiteral("{}"));
+    ASSERT_TRUE(waitForReplies(1));
+    EXPECT_TRUE(replies[0].ok);
+    EXPECT_TRUE(json::parse(replies[0].payload.toStdString()).get<std::string>().rfind("ok", 0) == 0);
+}
+
+}  // namespace
+}  // namespace ankerpad

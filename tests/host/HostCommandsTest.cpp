@@ -1,0 +1,283 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <sstream>
+#include <stdexcept>
+
+#include "FakePlatform.h"
+#include "HostCommands.h"
+#include "TestSupport.h"
+
+namespace ankerpad {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+class HostCommandsTest : public ::testing::Test {
+protected:
+    HostCommandsTest()
+        : store([this]() -> Expected<fs::path> { return temp.path() / "data"; }, diagnostics),
+          actions(opener, launcher) {
+        registerHostCommands(registry, HostServices{store, actions, dialog, [this] {
+                                                        ++trayRefreshes;
+                                                        if (trayRefreshThrows) throw std::runtime_error("no menu");
+                                                    }});
+    }
+
+    CommandResult call(const std::string& command, const json& args) { return registry.dispatch(command, args); }
+
+    // The error text of a call that must fail.
+    QString errorOf(const std::string& command, const json& args) {
+        const CommandResult result = call(command, args);
+        EXPECT_FALSE(result.ok()) << command << " " << args.dump();
+        return result.ok() ? QString() : result.error();
+    }
+
+    static std::string u8(const QString& text) { return text.toStdString(); }
+
+    test::TempFolder temp;
+    std::ostringstream diagnostics;
+    test::FakeOpener opener;
+    test::FakeLauncher launcher;
+    test::FakeSaveDialog dialog;
+    SettingsStore store;
+    LaunchActions actions;
+    CommandRegistry registry;
+    int trayRefreshes = 0;
+    bool trayRefreshThrows = false;
+};
+
+TEST_F(HostCommandsTest, OffersExactlyTheSevenCommands) {
+    EXPECT_EQ(registry.names(), (std::vector<std::string>{"check_paths", "export_text_file", "launch_exe",
+                                                          "load_settings", "open_path", "open_url",
+                                                          "save_settings"}));
+}
+
+TEST_F(HostCommandsTest, LaunchExeStartsAnExistingProgramGivenWithQuotesBlanksAndCapitals) {
+    const QString program = temp.file(QStringLiteral("Werkzeug Kiste/Tool.EXE"), "MZ");
+    for (const QString& given : {program, QStringLiteral("\"%1\"").arg(program), QStringLiteral("  \"%1\"  ").arg(program)}) {
+        SCOPED_TRACE(u8(given));
+        const CommandResult result = call("launch_exe", {{"exePath", u8(given)}});
+        ASSERT_TRUE(result.ok()) << u8(result.error());
+        EXPECT_EQ(result.value(), json(nullptr));
+        EXPECT_EQ(launcher.programs.back(), program) << "the cleaned path is the program";
+    }
+    EXPECT_EQ(launcher.programs.size(), 3u);
+}
+
+TEST_F(HostCommandsTest, LaunchExeChecksTheExtensionBeforeTheFileAndPassesTheSystemTextOn) {
+    const QString textFile = temp.file(QStringLiteral("notes.txt"), "hello");
+    const QString missing = temp.qpath() + QStringLiteral("/missing.exe");
+    struct Case {
+        const char* name;
+        QString exePath;
+        QString error;
+    };
+    const Case cases[] = {
+        {"an existing text file", textFile, QStringLiteral("Nur .exe Dateien erlaubt")},
+        // In a folder that does not exist: only the extension rule can have answered.
+        {"a missing text file", QStringLiteral("/nirgends/da/notes.txt"), QStringLiteral("Nur .exe Dateien erlaubt")},
+        {"an empty path", QString(), QStringLiteral("Nur .exe Dateien erlaubt")},
+        {"a missing program followed by a blank", missing + QStringLiteral(" "),
+         QStringLiteral("Datei nicht gefunden: ") + missing},
+        {"a quoted missing program", QStringLiteral("\"%1\"").arg(missing),
+         QStringLiteral("Datei nicht gefunden: ") + missing},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(errorOf("launch_exe", {{"exePath", u8(c.exePath)}}), c.error);
+    }
+    EXPECT_TRUE(launcher.programs.empty());
+
+    launcher.failWith = QStringLiteral("Exec format error");
+    const QString program = temp.file(QStringLiteral("broken.exe"), "not a program");
+    EXPECT_EQ(errorOf("launch_exe", {{"exePath", u8(program)}}), QStringLiteral("Exec format error"));
+}
+
+TEST_F(HostCommandsTest, OpenUrlAcceptsOnlyHttpAndHttpsAndHandsTheAddressOnUnchanged) {
+    struct Case {
+        const char* url;
+        const char* opened;  // nullptr: refused with the protocol text
+    };
+    const Case cases[] = {
+        {"HTTPS://Example.COM/Pfad?Q=1", "HTTPS://Example.COM/Pfad?Q=1"},
+        {"  http://intranet/wiki \t", "http://intranet/wiki"},
+        {"hTtPs://x", "hTtPs://x"},
+        {"ftp://files.example.com", nullptr},
+        {"www.example.com", nullptr},
+        {"file:///etc/passwd", nullptr},
+        {"mailto:a@b.example", nullptr},
+        {"javascript:alert(1)", nullptr},
+        {"", nullptr},
+        {" https:/missing-slash", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url);
+        opener.webAddresses.clear();
+        const CommandResult result = call("open_url", {{"url", c.url}});
+        if (c.opened) {
+            ASSERT_TRUE(result.ok());
+            EXPECT_EQ(result.value(), json(nullptr));
+            EXPECT_EQ(opener.webAddresses, std::vector<QString>{QString::fromUtf8(c.opened)});
+        } else {
+            ASSERT_FALSE(result.ok());
+            EXPECT_EQ(result.error(), QStringLiteral("Ungültiges URL-Protokoll. Nur https:// und http:// erlaubt."));
+            EXPECT_TRUE(opener.webAddresses.empty());
+        }
+    }
+    opener.failWith = QStringLiteral("Kein Browser");
+    EXPECT_EQ(errorOf("open_url", {{"url", "https://example.com"}}), QStringLiteral("Kein Browser"));
+}
+
+TEST_F(HostCommandsTest, OpenPathChecksEmptinessThenWebLinksThenExistence) {
+    const QString folder = temp.folder(QStringLiteral("Ablage"));
+    struct Case {
+        const char* name;
+        QString targetPath;
+        QString error;
+    };
+    const Case cases[] = {
+        {"two double quotes", QStringLiteral("\"\""), QStringLiteral("Kein Pfad angegeben.")},
+        {"blanks", QStringLiteral("   "), QStringLiteral("Kein Pfad angegeben.")},
+        {"a web address", QStringLiteral("https://example.com"),
+         QStringLiteral("Weblinks bitte als 🌐 Link anlegen, nicht als Pfad.")},
+        {"a quoted web address in capitals", QStringLiteral("\"HTTP://EXAMPLE.COM\""),
+         QStringLiteral("Weblinks bitte als 🌐 Link anlegen, nicht als Pfad.")},
+        {"a missing path with a blank", folder + QStringLiteral("/fehlt "),
+         QStringLiteral("Pfad nicht gefunden:\n") + folder + QStringLiteral("/fehlt")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(errorOf("open_path", {{"targetPath", u8(c.targetPath)}}), c.error);
+    }
+    EXPECT_TRUE(opener.untouched());
+
+    const CommandResult result = call("open_path", {{"targetPath", u8(QStringLiteral(" \"%1\" ").arg(folder))}});
+    ASSERT_TRUE(result.ok());
+    EXPECT_EQ(opener.paths, std::vector<QString>{folder});
+
+    opener.failWith = QStringLiteral("Kein Dateimanager");
+    EXPECT_EQ(errorOf("open_path", {{"targetPath", u8(folder)}}), QStringLiteral("Kein Dateimanager"));
+}
+
+TEST_F(HostCommandsTest, CheckPathsAnswersOneBooleanPerPathInOrder) {
+    const QString folder = temp.folder(QStringLiteral("System"));
+    const QString file = temp.file(QStringLiteral("System/a.exe"));
+    struct Case {
+        const char* name;
+        std::vector<QString> paths;
+        std::vector<bool> expected;
+    };
+    const Case cases[] = {
+        {"empty, blanks, a folder, the same folder quoted",
+         {QString(), QStringLiteral("  "), folder, QStringLiteral("\"%1\"").arg(folder)},
+         {false, false, true, true}},
+        {"a file, a missing file, the file with blanks",
+         {file, folder + QStringLiteral("/b.exe"), QStringLiteral(" %1 ").arg(file)},
+         {true, false, true}},
+        {"no paths", {}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        json paths = json::array();
+        for (const QString& path : c.paths) paths.push_back(u8(path));
+        const CommandResult result = call("check_paths", {{"paths", paths}});
+        ASSERT_TRUE(result.ok());
+        EXPECT_EQ(result.value(), json(c.expected));
+    }
+}
+
+TEST_F(HostCommandsTest, ExportTextFileOffersTheJsonFilterOnlyForJsonNames) {
+    struct Case {
+        const char* name;
+        bool filter;
+    };
+    const Case cases[] = {
+        {"ankerpad-settings-2024.json", true}, {"ankerpad-karte-Büro.JSON", true}, {"x.Json", true},
+        {"notizen.txt", false},                {"json", false},                    {"daten.json.txt", false},
+        {"", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CommandResult result = call("export_text_file", {{"defaultName", c.name}, {"contents", "x"}});
+        ASSERT_TRUE(result.ok());
+        EXPECT_EQ(result.value(), json(nullptr)) << "cancelled";
+        ASSERT_FALSE(dialog.requests.empty());
+        EXPECT_EQ(dialog.requests.back().presetName, QString::fromUtf8(c.name));
+        EXPECT_EQ(dialog.requests.back().jsonFilter, c.filter);
+    }
+    EXPECT_TRUE(fs::is_empty(temp.path())) << "a cancelled export writes nothing";
+}
+
+TEST_F(HostCommandsTest, ExportTextFileWritesUtf8ToTheChosenPathAndAnswersIt) {
+    const QString target = temp.file(QStringLiteral("Export Ordner/karte.json"), "an older, longer content");
+    dialog.answer = target;
+    const std::string contents = "{\"title\": \"Grüße ⚓ 工具\"}";
+    const CommandResult result = call("export_text_file", {{"defaultName", "karte.json"}, {"contents", contents}});
+    ASSERT_TRUE(result.ok()) << u8(result.error());
+    EXPECT_EQ(result.value(), json(u8(target)));
+    EXPECT_EQ(test::readBytes(test::fsPath(target)), contents);
+}
+
+TEST_F(HostCommandsTest, ExportTextFileFailsWithTheSystemTextWhenThePathCannotBeWritten) {
+    dialog.answer = temp.folder(QStringLiteral("ein Ordner"));
+    const QString error = errorOf("export_text_file", {{"defaultName", "a.json"}, {"contents", "x"}});
+    EXPECT_FALSE(error.isEmpty());
+}
+
+TEST_F(HostCommandsTest, SaveSettingsStoresTheDocumentAndRebuildsTheTrayMenu) {
+    const json document = json::parse(R"({"cards": [{"title": "Neu", "tools": []}], "lang": "en"})");
+    const CommandResult result = call("save_settings", {{"data", document}});
+    ASSERT_TRUE(result.ok());
+    EXPECT_EQ(result.value(), json(nullptr));
+    EXPECT_EQ(trayRefreshes, 1);
+    const CommandResult loaded = call("load_settings", json::object());
+    ASSERT_TRUE(loaded.ok());
+    EXPECT_EQ(loaded.value(), document);
+}
+
+TEST_F(HostCommandsTest, SaveSettingsSucceedsWhenTheTrayMenuCannotBeRebuiltOrThereIsNoTray) {
+    trayRefreshThrows = true;
+    EXPECT_TRUE(call("save_settings", {{"data", json::object()}}).ok());
+
+    CommandRegistry withoutTray;
+    registerHostCommands(withoutTray, HostServices{store, actions, dialog, nullptr});
+    EXPECT_TRUE(withoutTray.dispatch("save_settings", json{{"data", {{"lang", "it"}}}}).ok());
+    EXPECT_EQ(store.load(), json({{"lang", "it"}}));
+}
+
+TEST_F(HostCommandsTest, SaveSettingsPassesTheStoreErrorOnAndLeavesTheTrayAlone) {
+    fs::create_directories(temp.path() / "data" / "settings.json.tmp");
+    const QString error = errorOf("save_settings", {{"data", json::object()}});
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(trayRefreshes, 0);
+}
+
+TEST_F(HostCommandsTest, LoadSettingsAnswersAnEmptyObjectWhenNothingIsStored) {
+    const CommandResult result = call("load_settings", json::object());
+    ASSERT_TRUE(result.ok());
+    EXPECT_EQ(result.value(), json::object());
+}
+
+TEST_F(HostCommandsTest, MistypedArgumentsReachNoPlatformService) {
+    const QString program = temp.file(QStringLiteral("ok.exe"));
+    const std::pair<const char*, json> calls[] = {
+        {"launch_exe", {{"exePath", json::array({u8(program)})}}},
+        {"open_url", {{"address", "https://example.com"}}},
+        {"open_path", {{"targetPath", 7}}},
+        {"export_text_file", {{"defaultName", "a.json"}}},
+        {"save_settings", json::array()},
+    };
+    for (const auto& [command, args] : calls) {
+        SCOPED_TRACE(command);
+        EXPECT_FALSE(call(command, args).ok());
+    }
+    EXPECT_TRUE(launcher.programs.empty());
+    EXPECT_TRUE(opener.untouched());
+    EXPECT_TRUE(dialog.requests.empty());
+    EXPECT_FALSE(fs::exists(temp.path() / "data"));
+}
+
+}  // namespace
+}  // namespace ankerpad

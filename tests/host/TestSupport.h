@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QString>
+#include <QTemporaryDir>
+#include <filesystem>
+#include <functional>
+#include <ostream>
+#include <string>
+
+// Readable QString values in failure messages.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
+namespace ankerpad::test {
+
+inline std::filesystem::path fsPath(const QString& path) { return std::filesystem::path(path.toStdU16String()); }
+
+std::string readBytes(const std::filesystem::path& path);
+void writeBytes(const std::filesystem::path& path, const std::string& bytes);
+
+// A fresh folder per test, removed afterwards.
+class TempFolder {
+public:
+    TempFolder();
+    std::filesystem::path path() const { return fsPath(m_dir.path()); }
+    QString qpath() const { return m_dir.path(); }
+    // Creates a file (and its folders) below the folder; answers its path.
+    QString file(const QString& relative, const std::string& bytes = {}) const;
+    QString folder(const QString& relative) const;
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// Runs the event loop until `done` holds. The deadline only stops a hung test; nothing asserts
+// on how long it took.
+bool processEventsUntil(const std::function<bool()>& done, int deadlineMs = 10000);
+
+}  // namespace ankerpad::test

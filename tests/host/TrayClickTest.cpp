@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "FakePlatform.h"
+#include "TestSupport.h"
+#include "TrayClick.h"
+
+namespace ankerpad {
+namespace {
+
+const QChar kSep(0x0001);
+
+QString toolId(const QString& kind, const QString& target) {
+    return QStringLiteral("tool") + kSep + kind + kSep + target;
+}
+
+class TrayClickTest : public ::testing::Test {
+protected:
+    void click(const QString& id) {
+        handleTrayClick(id, TrayClickTargets{[this] { ++shown; }, [this] { ++quits; }, actions, errors});
+    }
+
+    test::TempFolder temp;
+    test::FakeOpener opener;
+    test::FakeLauncher launcher;
+    LaunchActions actions{opener, launcher};
+    std::ostringstream errors;
+    int shown = 0;
+    int quits = 0;
+};
+
+TEST_F(TrayClickTest, DispatchesEachItemToItsAction) {
+    const QString program = temp.file(QStringLiteral("bin/tool.exe"));
+    const QString folder = temp.folder(QStringLiteral("Ablage"));
+    struct Case {
+        const char* name;
+        QString id;
+        int shown, quits;
+        std::vector<QString> programs, paths, web;
+    };
+    const Case cases[] = {
+        {"open", QStringLiteral("open"), 1, 0, {}, {}, {}},
+        {"quit", QStringLiteral("quit"), 0, 1, {}, {}, {}},
+        {"program", toolId(QStringLiteral("local"), program), 0, 0, {program}, {}, {}},
+        {"path", toolId(QStringLiteral("path"), folder), 0, 0, {}, {folder}, {}},
+        {"link", toolId(QStringLiteral("link"), QStringLiteral("https://a")), 0, 0, {}, {}, {QStringLiteral("https://a")}},
+        {"unknown kind opens as link", toolId(QStringLiteral("weird"), QStringLiteral("HTTP://b")), 0, 0, {}, {},
+         {QStringLiteral("HTTP://b")}},
+        {"target with a separator keeps it", toolId(QStringLiteral("link"), QStringLiteral("https://c") + kSep + QStringLiteral("d")),
+         0, 0, {}, {}, {QStringLiteral("https://c") + kSep + QStringLiteral("d")}},
+        {"no-cards item", QStringLiteral("noop"), 0, 0, {}, {}, {}},
+        {"empty-card item", QStringLiteral("noop2"), 0, 0, {}, {}, {}},
+        {"tool without separator", QStringLiteral("toolbox"), 0, 0, {}, {}, {}},
+        {"unknown", QStringLiteral("Open"), 0, 0, {}, {}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        shown = quits = 0;
+        launcher.programs.clear();
+        opener.paths.clear();
+        opener.webAddresses.clear();
+        click(c.id);
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(quits, c.quits);
+        EXPECT_EQ(launcher.programs, c.programs);
+        EXPECT_EQ(opener.paths, c.paths);
+        EXPECT_EQ(opener.webAddresses, c.web);
+    }
+    EXPECT_EQ(errors.str(), "") << "successful actions write nothing";
+}
+
+TEST_F(TrayClickTest, WritesOneErrorLineForAFailedLaunchAndDoesNothingElse) {
+    const QString deleted = temp.qpath() + QStringLiteral("/weg/tool.exe");
+    struct Case {
+        const char* name;
+        QString id;
+        std::string line;
+    };
+    const Case cases[] = {
+        {"program deleted since the menu was built", toolId(QStringLiteral("local"), deleted),
+         "Tray-Launch fehlgeschlagen: Datei nicht gefunden: " + deleted.toStdString() + "\n"},
+        {"program item without target", QStringLiteral("tool") + kSep + QStringLiteral("local"),
+         "Tray-Launch fehlgeschlagen: Nur .exe Dateien erlaubt\n"},
+        {"link with another scheme", toolId(QStringLiteral("link"), QStringLiteral("ftp://x")),
+         "Tray-Launch fehlgeschlagen: Ungültiges URL-Protokoll. Nur https:// und http:// erlaubt.\n"},
+        {"path that is a web address", toolId(QStringLiteral("path"), QStringLiteral("https://x")),
+         "Tray-Launch fehlgeschlagen: Weblinks bitte als 🌐 Link anlegen, nicht als Pfad.\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        errors.str("");
+        click(c.id);
+        EXPECT_EQ(errors.str(), c.line);
+    }
+    EXPECT_EQ(shown, 0) << "the window is not opened";
+    EXPECT_TRUE(launcher.programs.empty());
+    EXPECT_TRUE(opener.untouched());
+
+    launcher.failWith = QStringLiteral("Permission denied");
+    errors.str("");
+    click(toolId(QStringLiteral("local"), temp.file(QStringLiteral("x.exe"))));
+    EXPECT_EQ(errors.str(), "Tray-Launch fehlgeschlagen: Permission denied\n");
+}
+
+}  // namespace
+}  // namespace ankerpad
