@@ -7,7 +7,7 @@ import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { startAnkerpad } from './support/ankerpad.js';
 import { startDesktop } from './support/desktop.js';
-import { makeTempDir, pathExists, waitFor } from './support/process.js';
+import { makeTempDir, pathExists, SUITE_TIMEOUT_MS, waitFor } from './support/process.js';
 
 // Each program leaves a marker beside itself when it runs.
 const ranMarker = (program) => `${program}.ran`;
@@ -46,7 +46,7 @@ function deckDocument(dir) {
   };
 }
 
-describe('a stored deck in the running program', () => {
+describe('a stored deck in the running program', { timeout: SUITE_TIMEOUT_MS }, () => {
   let desktop;
   let app;
   let fixture;

@@ -11,7 +11,7 @@ import { pathToFileURL } from 'node:url';
 import { after, before, describe, test } from 'node:test';
 import { startAnkerpad } from './support/ankerpad.js';
 import { startDesktop } from './support/desktop.js';
-import { pathExists, waitFor } from './support/process.js';
+import { pathExists, SUITE_TIMEOUT_MS, waitFor } from './support/process.js';
 
 // Valid JSON in a layout the program would never write itself.
 const STORED_TEXT = '{"zahl":7,   "cards":[],\n\n "notes" : [ {"id":"n1","text":"Grüße"} ] , "lang":"fr"}';
@@ -56,7 +56,7 @@ async function writeScript(file, body) {
   await fs.writeFile(file, `#!/bin/sh\n${body}\n`, { mode: 0o755 });
 }
 
-describe('host commands called from the page', () => {
+describe('host commands called from the page', { timeout: SUITE_TIMEOUT_MS }, () => {
   let desktop;
   let app;
   let work;

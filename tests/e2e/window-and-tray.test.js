@@ -5,9 +5,9 @@ import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import { startAnkerpad } from './support/ankerpad.js';
 import { startDesktop } from './support/desktop.js';
-import { waitFor, within } from './support/process.js';
+import { SUITE_TIMEOUT_MS, waitFor, within } from './support/process.js';
 
-describe('main window and tray icon', () => {
+describe('main window and tray icon', { timeout: SUITE_TIMEOUT_MS }, () => {
   let desktop;
   let app;
 

@@ -98,10 +98,6 @@ export async function startAnkerpad(desktop, { settings, onSpawn } = {}) {
     dirs,
     settingsFile,
     program,
-    get pid() {
-      return program.pid;
-    },
-
     // Calls a host command from inside the page and returns its outcome as
     // { ok: true, value } or { ok: false, error } (the rejection as it came).
     invoke(command, args) {
@@ -117,10 +113,6 @@ export async function startAnkerpad(desktop, { settings, onSpawn } = {}) {
 
     async windows() {
       return x.windowsOf(program.pid);
-    },
-
-    async mainWindow() {
-      return waitFor('the main window', async () => (await app.windows()).find((w) => w.name === WINDOW_TITLE));
     },
 
     async waitForMainWindow(viewable) {

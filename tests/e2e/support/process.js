@@ -9,6 +9,9 @@ import path from 'node:path';
 import { setTimeout as delay } from 'node:timers/promises';
 
 export const DEFAULT_TIMEOUT_MS = 20000;
+// Bound for one test file's whole run, so that a hang fails instead of
+// stalling the suite.
+export const SUITE_TIMEOUT_MS = 240000;
 
 // Polls `probe` until it returns a truthy value and returns that value; fails
 // with `what` in the message once `timeout` has passed. Errors thrown by the
