@@ -10,14 +10,20 @@ BUILD_PACKAGES=(qt6-base-dev qt6-webengine-dev qt6-webchannel-dev nlohmann-json3
   cmake ninja-build g++ pkg-config fonts-noto-color-emoji)
 # jwm is the window manager of the end-to-end tests: it enforces the window's
 # minimum size and turns Alt+F4 into a real close request.
-TEST_PACKAGES=(xvfb xdotool imagemagick trayer x11-utils jwm libgl1-mesa-dri chromium nodejs npm)
+TEST_PACKAGES=(xvfb xdotool imagemagick trayer x11-utils jwm libgl1-mesa-dri chromium)
+# Node may come from another package that bundles npm and conflicts with
+# Debian's npm; these two are asked for only when their command is missing.
+NODE_COMMANDS=(node:nodejs npm:npm)
 
 log() { printf '\n== %s\n' "$*"; }
 
 install_packages() {
-  local missing=() pkg
+  local missing=() pkg entry
   for pkg in "$@"; do
     dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
+  done
+  for entry in "${NODE_COMMANDS[@]}"; do
+    command -v "${entry%%:*}" >/dev/null || missing+=("${entry#*:}")
   done
   if ((${#missing[@]} == 0)); then
     log "system packages: all present"
