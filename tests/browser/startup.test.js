@@ -144,3 +144,33 @@ test('a start-up that heals stored tools saves before the deck can be used', asy
   assert.deepEqual(order, ['load_settings', 'save_settings', 'check_paths']);
   await page.close();
 });
+
+test('the notes space gets its stored height, and free notes lying on it are anchored and saved at start', async () => {
+  const measure = await open({ stored: { ...deck(), notesSpace: '300px' } });
+  const rect = await measure.page.evaluate(() => {
+    const space = document.getElementById('notes-space');
+    const box = space.getBoundingClientRect();
+    return { top: box.top + scrollY, left: box.left + scrollX, height: space.offsetHeight, active: space.classList.contains('active') };
+  });
+  await measure.page.close();
+  assert.equal(rect.height, 300);
+  assert.equal(rect.active, true);
+
+  const notes = [
+    { id: 'note-on', x: rect.left + 50, y: rect.top + 10, pinned: false },
+    { id: 'note-just-above', x: 5, y: rect.top - 20, pinned: false },
+    { id: 'note-too-high', x: 5, y: rect.top - 21, pinned: false },
+    { id: 'note-below', x: 5, y: rect.top + 301, pinned: false },
+    { id: 'note-pinned', x: 5, y: rect.top + 10, pinned: true },
+  ];
+  const { page } = await open({ stored: { ...deck(), notesSpace: '300px', notes } });
+  const saves = await saveCalls(page);
+  assert.equal(saves.length, 1);
+  const saved = Object.fromEntries(saves[0].args.data.notes.map((n) => [n.id, n]));
+  assert.deepEqual(saved['note-on'], { id: 'note-on', x: 50, y: 10, pinned: false, anchor: 'space' });
+  assert.deepEqual(saved['note-just-above'], { id: 'note-just-above', x: 0, y: 0, pinned: false, anchor: 'space' });
+  for (const id of ['note-too-high', 'note-below', 'note-pinned']) {
+    assert.deepEqual(saved[id], notes.find((n) => n.id === id), id);
+  }
+  await page.close();
+});

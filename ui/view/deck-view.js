@@ -32,8 +32,11 @@ function button(className, text, title, onClick) {
 }
 
 // Hidden entries take no room; the inline display wins over any layout rule
-// of the stylesheet, which the `hidden` attribute alone would not.
+// of the stylesheet, which the `hidden` attribute alone would not. Entries
+// already in the wanted state are not written, so that a keystroke on a big
+// deck only restyles what changes.
 function setShown(node, shown) {
+  if (node.hidden === !shown) return;
   node.hidden = !shown;
   node.style.display = shown ? '' : 'none';
 }
@@ -160,12 +163,13 @@ export function render() {
 // ---- Dead marks ---------------------------------------------------------
 
 export function applyDeadMarks() {
+  const tip = t('dead_tip');
   for (const row of grid().querySelectorAll('.tool-row')) {
     const dead = state.missingTools.has(row.dataset.toolId);
     row.classList.toggle('tool-missing', dead);
-    const main = row.querySelector('.tool-main');
-    if (!main) continue;
-    if (dead) main.title = t('dead_tip');
+    // The main part is always drawn first in its row (createToolEl).
+    const main = row.firstElementChild;
+    if (dead) main.title = tip;
     else if (main.title.startsWith('⚠️')) main.removeAttribute('title');
   }
 }

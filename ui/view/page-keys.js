@@ -3,7 +3,7 @@
 import { closeAllDialogs } from './dialogs.js';
 
 export function pageKeydown(event) {
-  if ((event.ctrlKey || event.metaKey) && !event.altKey && event.key.toLowerCase() === 'f') {
+  if ((event.ctrlKey || event.metaKey) && !event.altKey && (event.key || '').toLowerCase() === 'f') {
     // Instead of the browser's own find-in-page.
     event.preventDefault();
     const box = document.getElementById('search-box');
