@@ -4,7 +4,7 @@
 import { state } from '../deck/state.js';
 import { launchTool } from '../deck/launch.js';
 import { normalizeQuery, cardMatches, toolMatches, fillQuery } from '../deck/search.js';
-import { t } from '../presentation/i18n.js';
+import { t } from '../presentation/text-table.js';
 import { openAddTool, openEditTool, deleteTool } from './tool-editor.js';
 import { openAddCard, openEditCard, deleteCard } from './card-editor.js';
 import { openImportModal } from './dialogs.js';
