@@ -36,31 +36,34 @@ try {
     const load = (path) => import(new URL(path, location.href).href);
     const { render, applySearch } = await load('view/deck-view.js');
     const box = document.getElementById('search-box');
-    // Includes layout, which the user waits for as well.
+    // Script time alone, and with the style and layout the user waits for too.
     const timed = (action) => {
       const start = performance.now();
       action();
+      const script = performance.now() - start;
       void document.body.offsetHeight;
-      return performance.now() - start;
+      return { script, total: performance.now() - start };
     };
-    const renders = [];
-    const keystrokes = [];
+    const results = { render: [], keystroke: [] };
     for (let run = 0; run <= runs; run++) {
       box.value = '';
       applySearch();
+      void document.body.offsetHeight;
       const drawn = timed(render);
       // One keystroke that narrows the deck to one tool of one card.
       box.value = 'werkzeug 17.4';
       const filtered = timed(applySearch);
       if (run === 0) continue; // warm-up
-      renders.push(drawn);
-      keystrokes.push(filtered);
+      results.render.push(drawn);
+      results.keystroke.push(filtered);
     }
-    return { renders, keystrokes, rows: document.querySelectorAll('.tool-row').length };
+    return { ...results, rows: document.querySelectorAll('.tool-row').length };
   }, RUNS);
   console.log(`deck: ${CARDS} cards × ${TOOLS} tools (${figures.rows} tool entries drawn), ${RUNS} runs`);
-  console.log(`render():              ${format(figures.renders)}`);
-  console.log(`filtered keystroke:    ${format(figures.keystrokes)}`);
+  for (const [label, runs] of [['render()', figures.render], ['filtered keystroke', figures.keystroke]]) {
+    console.log(`${label.padEnd(20)} script ${format(runs.map((r) => r.script))}`);
+    console.log(`${''.padEnd(20)} + layout ${format(runs.map((r) => r.total))}`);
+  }
 } finally {
   await browser.close();
   await server.close();
