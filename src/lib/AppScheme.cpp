@@ -21,6 +21,8 @@ void registerScheme() {
 
 QUrl pageUrl() { return QUrl(QStringLiteral("ankerpad://app/index.html")); }
 
+bool isAppUrl(const QUrl& url) { return url.scheme() == QLatin1String(scheme) && url.host() == kHost; }
+
 QByteArray mimeTypeFor(const QString& fileName) {
     const QString suffix = QFileInfo(fileName).suffix().toLower();
     if (suffix == u"html" || suffix == u"htm") return "text/html";
@@ -36,7 +38,7 @@ QByteArray mimeTypeFor(const QString& fileName) {
 }
 
 std::optional<Resource> resolve(const QUrl& url, const QString& root) {
-    if (url.scheme() != QLatin1String(scheme) || url.host() != kHost) return std::nullopt;
+    if (!isAppUrl(url)) return std::nullopt;
     QString path = url.path(QUrl::FullyDecoded);
     if (path.isEmpty() || path == u"/") path = QStringLiteral("/index.html");
 

@@ -18,6 +18,9 @@ void registerScheme();
 // ankerpad://app/index.html
 QUrl pageUrl();
 
+// True for the program's own pages (ankerpad://app/...), the only ones allowed in the window.
+bool isAppUrl(const QUrl& url);
+
 struct Resource {
     QString path;       // inside the resources, e.g. ":/ui/index.html"
     QByteArray mimeType;

@@ -6,17 +6,22 @@
 #include <QVBoxLayout>
 
 #include "AppIdentity.h"
+#include "AppPage.h"
 
 namespace ankerpad {
 
 MainWindow::MainWindow(QWebEngineProfile& profile)
-    : m_view(new QWebEngineView(this)), m_page(new QWebEnginePage(&profile, m_view)) {
+    : m_view(new QWebEngineView(this)), m_page(new AppPage(&profile, m_view)) {
     setObjectName(identity::windowLabel);
     setWindowTitle(identity::windowTitle);
     setMinimumSize(identity::minimumWindowSize);
     resize(identity::initialWindowSize);
 
     m_view->setPage(m_page);
+    // Drops stay at the view's default. Qt routes the page's own HTML drag and drop through
+    // the view's drop handling, so switching drops off would break dragging inside the page.
+    // The host adds no handler of its own for files dropped from outside, and the engine does
+    // not navigate to a dropped file: such drops are the page's to take or ignore.
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_view);

@@ -54,6 +54,19 @@ TEST(AppScheme, RefusesWhatIsNotAnEmbeddedFileOrTriesToLeaveTheRoot) {
     }
 }
 
+TEST(AppScheme, CountsOnlyTheProgramsOwnPagesAsAppUrls) {
+    const std::pair<const char*, bool> cases[] = {
+        {"ankerpad://app/index.html", true}, {"ankerpad://app/view/help.html#x", true},
+        {"ankerpad://evil/index.html", false}, {"https://app/index.html", false},
+        {"https://example.com/", false},      {"file:///tmp/app/index.html", false},
+        {"about:blank", false},               {"data:text/html,<p>x</p>", false},
+    };
+    for (const auto& [url, own] : cases) {
+        SCOPED_TRACE(url);
+        EXPECT_EQ(app_scheme::isAppUrl(QUrl(QString::fromUtf8(url))), own);
+    }
+}
+
 TEST(AppScheme, NamesTheMimeTypeByExtensionInAnyLetterCase) {
     const std::pair<const char*, const char*> cases[] = {
         {"a.HTML", "text/html"}, {"b.Js", "text/javascript"}, {"c.mjs", "text/javascript"},
