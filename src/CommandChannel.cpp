@@ -16,7 +16,8 @@ QString encode(const json& value) {
 }  // namespace
 
 CommandChannel::CommandChannel(const CommandRegistry& registry, QObject* parent)
-    : QObject(parent), m_registry(registry) {}
+    : QObject(parent), m_registry(registry) {
+}
 
 void CommandChannel::invoke(int id, const QString& command, const QString& argsJson) {
     m_pending.push_back({id, command, argsJson});

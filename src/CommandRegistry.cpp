@@ -40,7 +40,9 @@ QString typeName(ArgType type) {
     return {};
 }
 
-QString q(const std::string& utf8) { return QString::fromStdString(utf8); }
+QString q(const std::string& utf8) {
+    return QString::fromStdString(utf8);
+}
 
 }  // namespace
 
@@ -62,7 +64,8 @@ CommandResult CommandRegistry::dispatch(const std::string& name, const std::stri
     try {
         args = json::parse(argsJson);
     } catch (const json::exception& error) {
-        return Failure{QStringLiteral("%1: Argumente sind kein gültiges JSON (%2)").arg(q(name), q(error.what()))};
+        return Failure{
+            QStringLiteral("%1: Argumente sind kein gültiges JSON (%2)").arg(q(name), q(error.what()))};
     }
     return dispatch(name, args);
 }
@@ -72,22 +75,24 @@ CommandResult CommandRegistry::dispatch(const std::string& name, const json& arg
     if (found == m_commands.end()) return Failure{QStringLiteral("Unbekannter Befehl: %1").arg(q(name))};
     const Command& command = found->second;
 
-    if (!args.is_object()) return Failure{QStringLiteral("%1: Argumente müssen ein JSON-Objekt sein").arg(q(name))};
+    if (!args.is_object())
+        return Failure{QStringLiteral("%1: Argumente müssen ein JSON-Objekt sein").arg(q(name))};
     for (const ArgSpec& spec : command.args) {
         const auto value = args.find(spec.key);
         if (value == args.end()) {
             return Failure{QStringLiteral("%1: Argument „%2“ fehlt").arg(q(name), q(spec.key))};
         }
         if (!hasType(*value, spec.type)) {
-            return Failure{
-                QStringLiteral("%1: Argument „%2“ muss %3 sein").arg(q(name), q(spec.key), typeName(spec.type))};
+            return Failure{QStringLiteral("%1: Argument „%2“ muss %3 sein")
+                               .arg(q(name), q(spec.key), typeName(spec.type))};
         }
     }
     try {
         return command.handler(args);
     } catch (const std::exception& error) {
         // A handler bug must come back as an answer, not end the host.
-        return Failure{QStringLiteral("%1: interner Fehler (%2)").arg(q(name), QString::fromUtf8(error.what()))};
+        return Failure{
+            QStringLiteral("%1: interner Fehler (%2)").arg(q(name), QString::fromUtf8(error.what()))};
     }
 }
 

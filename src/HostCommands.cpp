@@ -21,14 +21,15 @@ CommandResult nullOr(const ErrorText& error) {
 }  // namespace
 
 Expected<std::optional<QString>> exportTextFile(platform::SaveDialog& dialog, const QString& defaultName,
-                                                 const std::string& contents) {
+                                                const std::string& contents) {
     const bool jsonFilter = defaultName.toLower().endsWith(u".json");
     const std::optional<QString> chosen = dialog.askSavePath({defaultName, jsonFilter});
     if (!chosen) return std::optional<QString>();
 
     QFile file(*chosen);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return Failure{file.errorString()};
-    if (file.write(contents.data(), static_cast<qint64>(contents.size())) != static_cast<qint64>(contents.size()) ||
+    if (file.write(contents.data(), static_cast<qint64>(contents.size())) !=
+            static_cast<qint64>(contents.size()) ||
         !file.flush()) {
         return Failure{file.errorString()};
     }
@@ -36,19 +37,21 @@ Expected<std::optional<QString>> exportTextFile(platform::SaveDialog& dialog, co
 }
 
 void registerHostCommands(CommandRegistry& registry, const HostServices& services) {
-    registry.add("load_settings", {}, [services](const json&) -> CommandResult { return services.store.load(); });
+    registry.add("load_settings", {},
+                 [services](const json&) -> CommandResult { return services.store.load(); });
 
-    registry.add("save_settings", {{"data", ArgType::AnyJson}}, [services](const json& args) -> CommandResult {
-        if (auto error = services.store.store(args.at("data"))) return Failure{*error};
-        // The file is saved; a menu that cannot be rebuilt keeps the previous one.
-        if (services.refreshTray) {
-            try {
-                services.refreshTray();
-            } catch (...) {
-            }
-        }
-        return json(nullptr);
-    });
+    registry.add("save_settings", {{"data", ArgType::AnyJson}},
+                 [services](const json& args) -> CommandResult {
+                     if (auto error = services.store.store(args.at("data"))) return Failure{*error};
+                     // The file is saved; a menu that cannot be rebuilt keeps the previous one.
+                     if (services.refreshTray) {
+                         try {
+                             services.refreshTray();
+                         } catch (...) {
+                         }
+                     }
+                     return json(nullptr);
+                 });
 
     registry.add("launch_exe", {{"exePath", ArgType::String}}, [services](const json& args) {
         return nullOr(services.actions.launchProgram(stringArg(args, "exePath")));

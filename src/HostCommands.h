@@ -25,6 +25,6 @@ void registerHostCommands(CommandRegistry& registry, const HostServices& service
 
 // Asks for a place and writes `contents` there as UTF-8. Nothing when the user cancelled.
 Expected<std::optional<QString>> exportTextFile(platform::SaveDialog& dialog, const QString& defaultName,
-                                                 const std::string& contents);
+                                                const std::string& contents);
 
 }  // namespace ankerpad

@@ -94,9 +94,9 @@ private:
         std::sort(members.begin(), members.end(), [](const auto& a, const auto& b) {
             const std::string& x = a.key();
             const std::string& y = b.key();
-            return std::lexicographical_compare(
-                x.begin(), x.end(), y.begin(), y.end(),
-                [](char l, char r) { return static_cast<unsigned char>(l) < static_cast<unsigned char>(r); });
+            return std::lexicographical_compare(x.begin(), x.end(), y.begin(), y.end(), [](char l, char r) {
+                return static_cast<unsigned char>(l) < static_cast<unsigned char>(r);
+            });
         });
         m_out += '{';
         bool first = true;
@@ -139,13 +139,27 @@ private:
         m_out += '"';
         for (const char c : text) {
             switch (c) {
-                case '"': m_out += "\\\""; break;
-                case '\\': m_out += "\\\\"; break;
-                case '\b': m_out += "\\b"; break;
-                case '\f': m_out += "\\f"; break;
-                case '\n': m_out += "\\n"; break;
-                case '\r': m_out += "\\r"; break;
-                case '\t': m_out += "\\t"; break;
+                case '"':
+                    m_out += "\\\"";
+                    break;
+                case '\\':
+                    m_out += "\\\\";
+                    break;
+                case '\b':
+                    m_out += "\\b";
+                    break;
+                case '\f':
+                    m_out += "\\f";
+                    break;
+                case '\n':
+                    m_out += "\\n";
+                    break;
+                case '\r':
+                    m_out += "\\r";
+                    break;
+                case '\t':
+                    m_out += "\\t";
+                    break;
                 default:
                     if (static_cast<unsigned char>(c) < 0x20) {
                         char escape[8];
@@ -178,7 +192,8 @@ std::optional<std::size_t> firstInvalidUtf8(std::string_view bytes) {
 Expected<std::string> pretty(const nlohmann::json& value) {
     PrettyWriter writer;
     if (!writer.write(value, 0)) {
-        return Failure{QStringLiteral("Text ist kein gültiges UTF-8 (Byte %1)").arg(writer.badStringOffset())};
+        return Failure{
+            QStringLiteral("Text ist kein gültiges UTF-8 (Byte %1)").arg(writer.badStringOffset())};
     }
     return writer.take();
 }
@@ -206,7 +221,8 @@ std::string formatDouble(double value) {
     if (k <= n && n <= 21) {
         out = digits + std::string(static_cast<std::size_t>(n - k), '0');
     } else if (0 < n && n <= 21) {
-        out = digits.substr(0, static_cast<std::size_t>(n)) + "." + digits.substr(static_cast<std::size_t>(n));
+        out =
+            digits.substr(0, static_cast<std::size_t>(n)) + "." + digits.substr(static_cast<std::size_t>(n));
     } else if (-6 < n && n <= 0) {
         out = "0." + std::string(static_cast<std::size_t>(-n), '0') + digits;
     } else {

@@ -14,7 +14,9 @@ using nlohmann::json;
 
 namespace {
 
-QString systemText(const std::error_code& error) { return QString::fromLocal8Bit(error.message().c_str()); }
+QString systemText(const std::error_code& error) {
+    return QString::fromLocal8Bit(error.message().c_str());
+}
 
 // Follows links, like every other access to the file: a dangling link counts as nothing.
 bool somethingExists(const fs::path& path) {
@@ -62,7 +64,8 @@ fs::path companionPath(const fs::path& settings, const char* suffix) {
 }
 
 SettingsStore::SettingsStore(FolderLookup folder, std::ostream& diagnostics)
-    : m_folder(std::move(folder)), m_diagnostics(diagnostics) {}
+    : m_folder(std::move(folder)), m_diagnostics(diagnostics) {
+}
 
 Expected<fs::path> SettingsStore::settingsPath() const {
     auto folder = m_folder();
@@ -103,7 +106,8 @@ ErrorText SettingsStore::store(const json& document) const {
         QFile file(temporary);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return file.errorString();
         const std::string& bytes = text.value();
-        if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
+        if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
+            static_cast<qint64>(bytes.size())) {
             return file.errorString();
         }
         // The data must be on the disk before the rename makes it the settings file; otherwise a

@@ -21,6 +21,8 @@ bool hasWebScheme(const QString& text) {
     return lower.startsWith(u"https://") || lower.startsWith(u"http://");
 }
 
-bool hasExeExtension(const QString& text) { return text.toLower().endsWith(u".exe"); }
+bool hasExeExtension(const QString& text) {
+    return text.toLower().endsWith(u".exe");
+}
 
 }  // namespace ankerpad::text

@@ -60,8 +60,8 @@ constexpr std::array<Labels, 6> kLabelSets{{
      "  (percorso non impostato)", "❌ Chiudi Ankerpad", "Senza nome"},
     {"es", "⚓ Abrir Ankerpad", "(Aún no hay tarjetas – abre Ankerpad para crearlas)", "(vacío)",
      "  (ruta no definida)", "❌ Salir de Ankerpad", "Sin nombre"},
-    {"zh", "⚓ 打开 Ankerpad", "（还没有卡片——打开 Ankerpad 来创建）", "（空）", "  （未设置路径）", "❌ 退出 Ankerpad",
-     "未命名"},
+    {"zh", "⚓ 打开 Ankerpad", "（还没有卡片——打开 Ankerpad 来创建）", "（空）", "  （未设置路径）",
+     "❌ 退出 Ankerpad", "未命名"},
 }};
 
 // Only an exact, lower-case code picks a set; "EN", "de", "xx" and a missing member are German.
@@ -75,7 +75,9 @@ const Labels& labelsFor(const json& document) {
     return kLabelSets.front();
 }
 
-QString u(const char* utf8) { return QString::fromUtf8(utf8); }
+QString u(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
 
 // A member of an object that is a string, or nothing (also when `record` is no object).
 const std::string* stringMember(const json& record, const char* key) {

@@ -4,7 +4,8 @@ namespace ankerpad {
 
 namespace {
 
-void fill(QMenu& menu, const std::vector<TrayMenuEntry>& entries, const std::function<void(const QString&)>& onClick) {
+void fill(QMenu& menu, const std::vector<TrayMenuEntry>& entries,
+          const std::function<void(const QString&)>& onClick) {
     for (const TrayMenuEntry& entry : entries) {
         switch (entry.kind) {
             case TrayMenuEntry::Kind::Separator:
@@ -27,7 +28,8 @@ void fill(QMenu& menu, const std::vector<TrayMenuEntry>& entries, const std::fun
 
 }  // namespace
 
-std::unique_ptr<QMenu> createTrayMenu(const TrayMenuModel& model, const std::function<void(const QString&)>& onClick) {
+std::unique_ptr<QMenu> createTrayMenu(const TrayMenuModel& model,
+                                      const std::function<void(const QString&)>& onClick) {
     auto menu = std::make_unique<QMenu>();
     fill(*menu, model, onClick);
     return menu;

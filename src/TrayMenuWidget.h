@@ -10,6 +10,7 @@
 namespace ankerpad {
 
 // Turns the menu model into a real menu; `onClick` receives the identifier of a chosen item.
-std::unique_ptr<QMenu> createTrayMenu(const TrayMenuModel& model, const std::function<void(const QString&)>& onClick);
+std::unique_ptr<QMenu> createTrayMenu(const TrayMenuModel& model,
+                                      const std::function<void(const QString&)>& onClick);
 
 }  // namespace ankerpad

@@ -32,9 +32,10 @@ json largeDeck() {
         json tools = json::array();
         for (int t = 0; t < kToolsPerCard; ++t) {
             const std::string type = kTypes[t % 3];
-            const std::string url = type == "link"    ? "https://intranet.example/wiki/Seite-" + std::to_string(t)
-                                    : type == "local" ? "C:\\Programme\\Werkzeug " + std::to_string(t) + "\\tool.exe"
-                                                      : "\\\\server\\ablage\\Team " + std::to_string(c);
+            const std::string url =
+                type == "link"    ? "https://intranet.example/wiki/Seite-" + std::to_string(t)
+                : type == "local" ? "C:\\Programme\\Werkzeug " + std::to_string(t) + "\\tool.exe"
+                                  : "\\\\server\\ablage\\Team " + std::to_string(c);
             tools.push_back({{"id", "tool-" + std::to_string(c * 1000 + t)},
                              {"icon", t % 5 == 0 ? "" : "🔧"},
                              {"name", "Werkzeug Nr. " + std::to_string(t) + " für Grüße & Co"},
@@ -70,13 +71,15 @@ int main(int argc, char* argv[]) {
     QTemporaryDir folder;
     std::ostringstream diagnostics;
     const ankerpad::SettingsStore store(
-        [&]() -> ankerpad::Expected<std::filesystem::path> { return std::filesystem::path(folder.path().toStdU16String()); },
+        [&]() -> ankerpad::Expected<std::filesystem::path> {
+            return std::filesystem::path(folder.path().toStdU16String());
+        },
         diagnostics);
 
     const json deck = largeDeck();
     const auto text = ankerpad::json_text::pretty(deck);
-    std::printf("Deck: %d cards x %d tools, settings.json %.1f KiB, %d rounds each\n\n", kCards, kToolsPerCard,
-                static_cast<double>(text.value().size()) / 1024.0, kRounds);
+    std::printf("Deck: %d cards x %d tools, settings.json %.1f KiB, %d rounds each\n\n", kCards,
+                kToolsPerCard, static_cast<double>(text.value().size()) / 1024.0, kRounds);
 
     report("Store (incl. backup, fsync)", [&] {
         if (auto error = store.store(deck)) std::cerr << error->toStdString() << '\n';

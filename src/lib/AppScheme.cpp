@@ -19,9 +19,13 @@ void registerScheme() {
     QWebEngineUrlScheme::registerScheme(definition);
 }
 
-QUrl pageUrl() { return QUrl(QStringLiteral("ankerpad://app/index.html")); }
+QUrl pageUrl() {
+    return QUrl(QStringLiteral("ankerpad://app/index.html"));
+}
 
-bool isAppUrl(const QUrl& url) { return url.scheme() == QLatin1String(scheme) && url.host() == kHost; }
+bool isAppUrl(const QUrl& url) {
+    return url.scheme() == QLatin1String(scheme) && url.host() == kHost;
+}
 
 QByteArray mimeTypeFor(const QString& fileName) {
     const QString suffix = QFileInfo(fileName).suffix().toLower();
@@ -45,7 +49,8 @@ std::optional<Resource> resolve(const QUrl& url, const QString& root) {
     const QStringList segments = path.mid(1).split(u'/');
     if (!path.startsWith(u'/')) return std::nullopt;
     for (const QString& segment : segments) {
-        if (segment.isEmpty() || segment == u"." || segment == u".." || segment.contains(u'\\')) return std::nullopt;
+        if (segment.isEmpty() || segment == u"." || segment == u".." || segment.contains(u'\\'))
+            return std::nullopt;
     }
     const QString resourcePath = root + path;
     if (!QFileInfo(resourcePath).isFile()) return std::nullopt;

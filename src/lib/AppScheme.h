@@ -22,7 +22,7 @@ QUrl pageUrl();
 bool isAppUrl(const QUrl& url);
 
 struct Resource {
-    QString path;       // inside the resources, e.g. ":/ui/index.html"
+    QString path;  // inside the resources, e.g. ":/ui/index.html"
     QByteArray mimeType;
 };
 

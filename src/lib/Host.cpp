@@ -51,7 +51,8 @@ int runHost(QApplication& app) {
     }
 }
 
-Host::Host() : m_store(platform::appDataFolder, std::cerr), m_actions(m_opener, m_launcher) {}
+Host::Host() : m_store(platform::appDataFolder, std::cerr), m_actions(m_opener, m_launcher) {
+}
 
 Host::~Host() = default;
 
@@ -65,7 +66,8 @@ Expected<Host::Start> Host::start() {
     const auto role = m_instance->claim();
     if (!role.ok()) return Failure{role.error()};
     if (role.value() == platform::SingleInstance::Role::HandedOver) return Start::HandedOver;
-    QObject::connect(m_instance.get(), &platform::SingleInstance::activationRequested, [] { showMainWindow(); });
+    QObject::connect(m_instance.get(), &platform::SingleInstance::activationRequested,
+                     [] { showMainWindow(); });
 
     registerHostCommands(m_registry, HostServices{m_store, m_actions, m_saveDialog, [this] {
                                                       if (m_tray) m_tray->rebuildMenu();

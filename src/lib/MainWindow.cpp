@@ -28,7 +28,9 @@ MainWindow::MainWindow(QWebEngineProfile& profile)
 }
 
 // The page must go before the profile it was made with; the view owns it, so drop it first.
-MainWindow::~MainWindow() { delete m_view; }
+MainWindow::~MainWindow() {
+    delete m_view;
+}
 
 void MainWindow::placeCentred() {
     resize(identity::initialWindowSize);

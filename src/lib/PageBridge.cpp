@@ -11,7 +11,8 @@ namespace {
 
 Expected<QString> readResource(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return Failure{QStringLiteral("%1: %2").arg(path, file.errorString())};
+    if (!file.open(QIODevice::ReadOnly))
+        return Failure{QStringLiteral("%1: %2").arg(path, file.errorString())};
     return QString::fromUtf8(file.readAll());
 }
 

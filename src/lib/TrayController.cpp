@@ -10,7 +10,8 @@
 namespace ankerpad {
 
 TrayController::TrayController(const SettingsStore& store, ClickHandler onClick, QObject* parent)
-    : QObject(parent), m_store(store), m_onClick(std::move(onClick)) {}
+    : QObject(parent), m_store(store), m_onClick(std::move(onClick)) {
+}
 
 TrayController::~TrayController() {
     if (m_icon) m_icon->setContextMenu(nullptr);

@@ -22,8 +22,8 @@ public:
     TrayController(const SettingsStore& store, ClickHandler onClick, QObject* parent = nullptr);
     ~TrayController() override;
 
-    // Shows the icon with the menu (built from the stored document unless already built). A missing tray host is no
-    // failure: the icon docks when one appears.
+    // Shows the icon with the menu (built from the stored document unless already built). A missing tray host
+    // is no failure: the icon docks when one appears.
     ErrorText create(const QIcon& icon);
 
     // Replaces the whole menu with one built from the stored document.

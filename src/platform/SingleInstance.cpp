@@ -10,7 +10,9 @@ namespace ankerpad::platform {
 
 namespace {
 
-QString baseName() { return QStringLiteral("ankerpad-%1").arg(userToken()); }
+QString baseName() {
+    return QStringLiteral("ankerpad-%1").arg(userToken());
+}
 
 // How long a second start waits for a first one that holds the lock but does not listen yet
 // (it is itself still starting).
@@ -47,7 +49,8 @@ Expected<SingleInstance::Role> SingleInstance::claim() {
     QLocalServer::removeServer(m_channelName);
     m_server.setSocketOptions(QLocalServer::UserAccessOption);
     if (!m_server.listen(m_channelName)) {
-        return Failure{QStringLiteral("Einzelinstanz-Kanal %1: %2").arg(m_channelName, m_server.errorString())};
+        return Failure{
+            QStringLiteral("Einzelinstanz-Kanal %1: %2").arg(m_channelName, m_server.errorString())};
     }
     connect(&m_server, &QLocalServer::newConnection, this, &SingleInstance::acceptKnocks);
     return Role::Primary;

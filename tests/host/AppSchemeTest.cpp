@@ -56,10 +56,14 @@ TEST(AppScheme, RefusesWhatIsNotAnEmbeddedFileOrTriesToLeaveTheRoot) {
 
 TEST(AppScheme, CountsOnlyTheProgramsOwnPagesAsAppUrls) {
     const std::pair<const char*, bool> cases[] = {
-        {"ankerpad://app/index.html", true}, {"ankerpad://app/view/help.html#x", true},
-        {"ankerpad://evil/index.html", false}, {"https://app/index.html", false},
-        {"https://example.com/", false},      {"file:///tmp/app/index.html", false},
-        {"about:blank", false},               {"data:text/html,<p>x</p>", false},
+        {"ankerpad://app/index.html", true},
+        {"ankerpad://app/view/help.html#x", true},
+        {"ankerpad://evil/index.html", false},
+        {"https://app/index.html", false},
+        {"https://example.com/", false},
+        {"file:///tmp/app/index.html", false},
+        {"about:blank", false},
+        {"data:text/html,<p>x</p>", false},
     };
     for (const auto& [url, own] : cases) {
         SCOPED_TRACE(url);
@@ -69,9 +73,15 @@ TEST(AppScheme, CountsOnlyTheProgramsOwnPagesAsAppUrls) {
 
 TEST(AppScheme, NamesTheMimeTypeByExtensionInAnyLetterCase) {
     const std::pair<const char*, const char*> cases[] = {
-        {"a.HTML", "text/html"}, {"b.Js", "text/javascript"}, {"c.mjs", "text/javascript"},
-        {"d.css", "text/css"},   {"e.SVG", "image/svg+xml"},  {"f.png", "image/png"},
-        {"g.json", "application/json"}, {"h.bin", "application/octet-stream"}, {"noext", "application/octet-stream"},
+        {"a.HTML", "text/html"},
+        {"b.Js", "text/javascript"},
+        {"c.mjs", "text/javascript"},
+        {"d.css", "text/css"},
+        {"e.SVG", "image/svg+xml"},
+        {"f.png", "image/png"},
+        {"g.json", "application/json"},
+        {"h.bin", "application/octet-stream"},
+        {"noext", "application/octet-stream"},
     };
     for (const auto& [name, mime] : cases) {
         SCOPED_TRACE(name);

@@ -10,12 +10,15 @@ namespace {
 class SavedEnvironment {
 public:
     explicit SavedEnvironment(std::initializer_list<const char*> names) {
-        for (const char* name : names) m_saved.push_back({name, qgetenv(name), qEnvironmentVariableIsSet(name)});
+        for (const char* name : names)
+            m_saved.push_back({name, qgetenv(name), qEnvironmentVariableIsSet(name)});
     }
     ~SavedEnvironment() {
         for (const auto& entry : m_saved) {
-            if (entry.wasSet) qputenv(entry.name, entry.value);
-            else qunsetenv(entry.name);
+            if (entry.wasSet)
+                qputenv(entry.name, entry.value);
+            else
+                qunsetenv(entry.name);
         }
     }
 
@@ -29,8 +32,10 @@ private:
 };
 
 void setOrUnset(const char* name, const char* value) {
-    if (value) qputenv(name, value);
-    else qunsetenv(name);
+    if (value)
+        qputenv(name, value);
+    else
+        qunsetenv(name);
 }
 
 TEST(DataFolder, FollowsXdgConfigHomeOrFallsBackToDotConfigInHome) {

@@ -21,11 +21,14 @@ protected:
           actions(opener, launcher) {
         registerHostCommands(registry, HostServices{store, actions, dialog, [this] {
                                                         ++trayRefreshes;
-                                                        if (trayRefreshThrows) throw std::runtime_error("no menu");
+                                                        if (trayRefreshThrows)
+                                                            throw std::runtime_error("no menu");
                                                     }});
     }
 
-    CommandResult call(const std::string& command, const json& args) { return registry.dispatch(command, args); }
+    CommandResult call(const std::string& command, const json& args) {
+        return registry.dispatch(command, args);
+    }
 
     // The error text of a call that must fail.
     QString errorOf(const std::string& command, const json& args) {
@@ -49,14 +52,15 @@ protected:
 };
 
 TEST_F(HostCommandsTest, OffersExactlyTheSevenCommands) {
-    EXPECT_EQ(registry.names(), (std::vector<std::string>{"check_paths", "export_text_file", "launch_exe",
-                                                          "load_settings", "open_path", "open_url",
-                                                          "save_settings"}));
+    EXPECT_EQ(registry.names(),
+              (std::vector<std::string>{"check_paths", "export_text_file", "launch_exe", "load_settings",
+                                        "open_path", "open_url", "save_settings"}));
 }
 
 TEST_F(HostCommandsTest, LaunchExeStartsAnExistingProgramGivenWithQuotesBlanksAndCapitals) {
     const QString program = temp.file(QStringLiteral("Werkzeug Kiste/Tool.EXE"), "MZ");
-    for (const QString& given : {program, QStringLiteral("\"%1\"").arg(program), QStringLiteral("  \"%1\"  ").arg(program)}) {
+    for (const QString& given :
+         {program, QStringLiteral("\"%1\"").arg(program), QStringLiteral("  \"%1\"  ").arg(program)}) {
         SCOPED_TRACE(u8(given));
         const CommandResult result = call("launch_exe", {{"exePath", u8(given)}});
         ASSERT_TRUE(result.ok()) << u8(result.error());
@@ -77,7 +81,8 @@ TEST_F(HostCommandsTest, LaunchExeChecksTheExtensionBeforeTheFileAndPassesTheSys
     const Case cases[] = {
         {"an existing text file", textFile, QStringLiteral("Nur .exe Dateien erlaubt")},
         // In a folder that does not exist: only the extension rule can have answered.
-        {"a missing text file", QStringLiteral("/nirgends/da/notes.txt"), QStringLiteral("Nur .exe Dateien erlaubt")},
+        {"a missing text file", QStringLiteral("/nirgends/da/notes.txt"),
+         QStringLiteral("Nur .exe Dateien erlaubt")},
         {"an empty path", QString(), QStringLiteral("Nur .exe Dateien erlaubt")},
         {"a missing program followed by a blank", missing + QStringLiteral(" "),
          QStringLiteral("Datei nicht gefunden: ") + missing},
@@ -122,7 +127,8 @@ TEST_F(HostCommandsTest, OpenUrlAcceptsOnlyHttpAndHttpsAndHandsTheAddressOnUncha
             EXPECT_EQ(opener.webAddresses, std::vector<QString>{QString::fromUtf8(c.opened)});
         } else {
             ASSERT_FALSE(result.ok());
-            EXPECT_EQ(result.error(), QStringLiteral("Ungültiges URL-Protokoll. Nur https:// und http:// erlaubt."));
+            EXPECT_EQ(result.error(),
+                      QStringLiteral("Ungültiges URL-Protokoll. Nur https:// und http:// erlaubt."));
             EXPECT_TRUE(opener.webAddresses.empty());
         }
     }
@@ -153,7 +159,8 @@ TEST_F(HostCommandsTest, OpenPathChecksEmptinessThenWebLinksThenExistence) {
     }
     EXPECT_TRUE(opener.untouched());
 
-    const CommandResult result = call("open_path", {{"targetPath", u8(QStringLiteral(" \"%1\" ").arg(folder))}});
+    const CommandResult result =
+        call("open_path", {{"targetPath", u8(QStringLiteral(" \"%1\" ").arg(folder))}});
     ASSERT_TRUE(result.ok());
     EXPECT_EQ(opener.paths, std::vector<QString>{folder});
 
@@ -194,8 +201,12 @@ TEST_F(HostCommandsTest, ExportTextFileOffersTheJsonFilterOnlyForJsonNames) {
         bool filter;
     };
     const Case cases[] = {
-        {"ankerpad-settings-2024.json", true}, {"ankerpad-karte-Büro.JSON", true}, {"x.Json", true},
-        {"notizen.txt", false},                {"json", false},                    {"daten.json.txt", false},
+        {"ankerpad-settings-2024.json", true},
+        {"ankerpad-karte-Büro.JSON", true},
+        {"x.Json", true},
+        {"notizen.txt", false},
+        {"json", false},
+        {"daten.json.txt", false},
         {"", false},
     };
     for (const auto& c : cases) {
@@ -214,7 +225,8 @@ TEST_F(HostCommandsTest, ExportTextFileWritesUtf8ToTheChosenPathAndAnswersIt) {
     const QString target = temp.file(QStringLiteral("Export Ordner/karte.json"), "an older, longer content");
     dialog.answer = target;
     const std::string contents = "{\"title\": \"Grüße ⚓ 工具\"}";
-    const CommandResult result = call("export_text_file", {{"defaultName", "karte.json"}, {"contents", contents}});
+    const CommandResult result =
+        call("export_text_file", {{"defaultName", "karte.json"}, {"contents", contents}});
     ASSERT_TRUE(result.ok()) << u8(result.error());
     EXPECT_EQ(result.value(), json(u8(target)));
     EXPECT_EQ(test::readBytes(test::fsPath(target)), contents);

@@ -23,7 +23,8 @@ TEST(JsonTextPretty, WritesTheSettingsFileFormatByteForByte) {
          "{\n  \"a\": {\n    \"c\": \"x\",\n    \"d\": []\n  },\n  \"b\": 1\n}"},
         {"keys ordered by UTF-8 bytes: upper case before lower case, then Latin-1, CJK and emoji",
          json::parse(R"({"é": 1, "b": 2, "a": 3, "B": 4, "工": 5, "ä": 6, "ab": 7, "🚀": 8})"),
-         "{\n  \"B\": 4,\n  \"a\": 3,\n  \"ab\": 7,\n  \"b\": 2,\n  \"ä\": 6,\n  \"é\": 1,\n  \"工\": 5,\n  \"🚀\": 8\n}"},
+         "{\n  \"B\": 4,\n  \"a\": 3,\n  \"ab\": 7,\n  \"b\": 2,\n  \"ä\": 6,\n  \"é\": 1,\n  \"工\": 5,\n  "
+         "\"🚀\": 8\n}"},
         {"empty object and list as {} and [] at any depth", json::parse(R"({"o": {}, "l": [[], {}]})"),
          "{\n  \"l\": [\n    [],\n    {}\n  ],\n  \"o\": {}\n}"},
         {"an empty top-level object", json::object(), "{}"},
@@ -31,7 +32,9 @@ TEST(JsonTextPretty, WritesTheSettingsFileFormatByteForByte) {
         {"non-ASCII text written as itself", json::parse(R"({"t": "Grüße 🚀 工具 – ½"})"),
          "{\n  \"t\": \"Grüße 🚀 工具 – ½\"\n}"},
         {"quote, backslash and control characters escaped, slash and DEL not",
-         json(std::string("\"\\/\b\f\n\r\t\x01\x1f\x7f")), R"("\"\\/\b\f\n\r\t\u0001\u001f)" "\x7f\""},
+         json(std::string("\"\\/\b\f\n\r\t\x01\x1f\x7f")),
+         R"("\"\\/\b\f\n\r\t\u0001\u001f)"
+         "\x7f\""},
         {"a list of scalars", json::parse(R"([true, false, null, "s", -3])"),
          "[\n  true,\n  false,\n  null,\n  \"s\",\n  -3\n]"},
         {"a top-level string", json("nur Text"), "\"nur Text\""},
@@ -81,8 +84,9 @@ TEST(JsonTextPretty, WritesNumbersInTheirShortestFormAndIntegralFloatsAsIntegers
 }
 
 TEST(JsonTextPretty, RoundTripsEveryDoubleItPrints) {
-    const double samples[] = {1.0 / 3, 2.0 / 3, 1e-300, 5e-324, std::numeric_limits<double>::max(), 123456.789e-5,
-                              4.35, 0.1 + 0.2, 1e15 + 0.3};
+    const double samples[] = {
+        1.0 / 3,       2.0 / 3, 1e-300,    5e-324,    std::numeric_limits<double>::max(),
+        123456.789e-5, 4.35,    0.1 + 0.2, 1e15 + 0.3};
     for (const double sample : samples) {
         SCOPED_TRACE(sample);
         const std::string text = json_text::formatDouble(sample);

@@ -99,7 +99,8 @@ TEST_F(SettingsStoreTest, LoadAnswersAnEmptyObjectWhenTheFolderCannotBeNamed) {
 }
 
 TEST_F(SettingsStoreTest, FirstStoreCreatesTheFolderAndWritesTheFileWithoutBackup) {
-    const json document = json::parse(R"({"lang": "de", "cards": [{"title": "Büro", "tools": []}], "notesSpace": 5.0})");
+    const json document =
+        json::parse(R"({"lang": "de", "cards": [{"title": "Büro", "tools": []}], "notesSpace": 5.0})");
     ASSERT_EQ(store().store(document), std::nullopt);
 
     EXPECT_EQ(readBytes(settings()),

@@ -17,7 +17,8 @@ QString toolId(const char* kind, const QString& target) {
 
 // The single tool item of a document holding one card with `tool`.
 TrayMenuEntry onlyTool(const json& tool, const char* lang = "de") {
-    const TrayMenuModel menu = buildTrayMenuModel({{"lang", lang}, {"cards", {{{"title", "K"}, {"tools", {tool}}}}}});
+    const TrayMenuModel menu =
+        buildTrayMenuModel({{"lang", lang}, {"cards", {{{"title", "K"}, {"tools", {tool}}}}}});
     EXPECT_EQ(menu.size(), 5u);
     EXPECT_EQ(menu.at(2).children.size(), 1u);
     return menu.at(2).children.at(0);
@@ -64,7 +65,8 @@ TEST(TrayMenuModel, ChoosesTheLabelSetOnlyByAnExactLowerCaseCode) {
 
 TEST(TrayMenuModel, ShowsTheNoCardsStateWhenTheDeckIsEmptyOrUnusable) {
     const json documents[] = {
-        json::object(), json{{"cards", json::array()}}, json{{"cards", "keine"}}, json::array({1, 2}), json("text"),
+        json::object(), json{{"cards", json::array()}}, json{{"cards", "keine"}}, json::array({1, 2}),
+        json("text"),
     };
     for (const json& document : documents) {
         SCOPED_TRACE(document.dump());
@@ -109,7 +111,8 @@ TEST(TrayMenuModel, LabelsEachCardWithItsSymbolAndEscapedName) {
 }
 
 TEST(TrayMenuModel, GivesACardWithoutToolsOnlyTheDisabledEmptyItem) {
-    const json cards = {{{"title", "A"}}, {{"title", "B"}, {"tools", json::array()}}, {{"title", "C"}, {"tools", "x"}}};
+    const json cards = {
+        {{"title", "A"}}, {{"title", "B"}, {"tools", json::array()}}, {{"title", "C"}, {"tools", "x"}}};
     for (const char* lang : {"de", "en", "zh"}) {
         SCOPED_TRACE(lang);
         const TrayMenuModel menu = buildTrayMenuModel({{"lang", lang}, {"cards", cards}});
@@ -120,15 +123,18 @@ TEST(TrayMenuModel, GivesACardWithoutToolsOnlyTheDisabledEmptyItem) {
             EXPECT_EQ(empty.id, QStringLiteral("noop2"));
             EXPECT_FALSE(empty.enabled);
         }
-        const char* expected = std::string(lang) == "de" ? "(leer)" : std::string(lang) == "en" ? "(empty)" : "（空）";
+        const char* expected = std::string(lang) == "de"   ? "(leer)"
+                               : std::string(lang) == "en" ? "(empty)"
+                                                           : "（空）";
         EXPECT_EQ(menu[2].children[0].label, QString::fromUtf8(expected));
     }
 }
 
 TEST(TrayMenuModel, KeepsCardsAndToolsInDocumentOrder) {
-    const json document = {{"cards",
-                            {{{"title", "Eins"}, {"tools", {{{"name", "a"}}, {{"name", "b"}}, {{"name", "c"}}}}},
-                             {{"title", "Zwei"}, {"tools", {{{"name", "d"}}}}}}}};
+    const json document = {
+        {"cards",
+         {{{"title", "Eins"}, {"tools", {{{"name", "a"}}, {{"name", "b"}}, {{"name", "c"}}}}},
+          {{"title", "Zwei"}, {"tools", {{{"name", "d"}}}}}}}};
     const TrayMenuModel menu = buildTrayMenuModel(document);
     ASSERT_EQ(menu.size(), 6u);
     EXPECT_EQ(menu[2].label, QStringLiteral("📁  Eins"));
@@ -148,41 +154,92 @@ TEST(TrayMenuModel, DerivesEachToolItemsLabelIdentifierAndEnabledState) {
         bool enabled;
     };
     const Case cases[] = {
-        {"link in capitals", {{"type", "link"}, {"name", "Wiki"}, {"url", "HTTP://wiki"}},
-         QStringLiteral("🔗  Wiki"), toolId("link", QStringLiteral("HTTP://wiki")), true},
-        {"link with ftp", {{"type", "link"}, {"name", "F"}, {"url", "ftp://f"}},
-         QStringLiteral("🔗  F"), toolId("link", QStringLiteral("ftp://f")), false},
-        {"link target trimmed", {{"type", "link"}, {"name", "T"}, {"url", "  https://t \n"}},
-         QStringLiteral("🔗  T"), toolId("link", QStringLiteral("https://t")), true},
-        {"path with any target", {{"type", "path"}, {"name", "Share"}, {"url", "\\\\srv\\share"}},
-         QStringLiteral("📂  Share"), toolId("path", QStringLiteral("\\\\srv\\share")), true},
-        {"program in capitals", {{"type", "local"}, {"name", "Calc"}, {"url", "C:\\calc.EXE"}},
-         QStringLiteral("💻  Calc"), toolId("local", QStringLiteral("C:\\calc.EXE")), true},
-        {"program as a batch file", {{"type", "local"}, {"name", "Job"}, {"url", "C:\\job.bat"}},
-         QStringLiteral("💻  Job"), toolId("local", QStringLiteral("C:\\job.bat")), false},
-        {"program placeholder", {{"type", "local"}, {"name", "Neu"}, {"url", ""}},
-         QStringLiteral("💻  Neu  (Pfad nicht gesetzt)"), toolId("local", QString()), false},
-        {"program of blanks", {{"type", "local"}, {"name", "Neu"}, {"url", "  "}, {"icon", ""}},
-         QStringLiteral("Neu  (Pfad nicht gesetzt)"), toolId("local", QString()), false},
-        {"link without target: no suffix", {{"type", "link"}, {"name", "L"}, {"url", ""}},
-         QStringLiteral("🔗  L"), toolId("link", QString()), false},
-        {"path without target: no suffix", {{"type", "path"}, {"name", "P"}},
-         QStringLiteral("📂  P"), toolId("path", QString()), false},
-        {"unknown type kept in the id, treated as link", {{"type", "weird"}, {"name", "W"}, {"url", "https://w"}},
-         QStringLiteral("🔗  W"), toolId("weird", QStringLiteral("https://w")), true},
-        {"type missing", {{"name", "M"}, {"url", "https://m"}},
-         QStringLiteral("🔗  M"), toolId("link", QStringLiteral("https://m")), true},
-        {"own symbol, ampersands doubled", {{"type", "link"}, {"icon", "⭐"}, {"name", "R&D & Co"}, {"url", "https://r"}},
-         QStringLiteral("⭐  R&&D && Co"), toolId("link", QStringLiteral("https://r")), true},
-        {"empty symbol", {{"type", "path"}, {"icon", ""}, {"name", "Nur Name"}, {"url", "/x"}},
-         QStringLiteral("Nur Name"), toolId("path", QStringLiteral("/x")), true},
-        {"name missing", {{"type", "path"}, {"url", "/x"}},
-         QStringLiteral("📂  Unbenannt"), toolId("path", QStringLiteral("/x")), true},
-        {"empty name kept", {{"type", "path"}, {"name", ""}, {"url", "/x"}},
-         QStringLiteral("📂  "), toolId("path", QStringLiteral("/x")), true},
+        {"link in capitals",
+         {{"type", "link"}, {"name", "Wiki"}, {"url", "HTTP://wiki"}},
+         QStringLiteral("🔗  Wiki"),
+         toolId("link", QStringLiteral("HTTP://wiki")),
+         true},
+        {"link with ftp",
+         {{"type", "link"}, {"name", "F"}, {"url", "ftp://f"}},
+         QStringLiteral("🔗  F"),
+         toolId("link", QStringLiteral("ftp://f")),
+         false},
+        {"link target trimmed",
+         {{"type", "link"}, {"name", "T"}, {"url", "  https://t \n"}},
+         QStringLiteral("🔗  T"),
+         toolId("link", QStringLiteral("https://t")),
+         true},
+        {"path with any target",
+         {{"type", "path"}, {"name", "Share"}, {"url", "\\\\srv\\share"}},
+         QStringLiteral("📂  Share"),
+         toolId("path", QStringLiteral("\\\\srv\\share")),
+         true},
+        {"program in capitals",
+         {{"type", "local"}, {"name", "Calc"}, {"url", "C:\\calc.EXE"}},
+         QStringLiteral("💻  Calc"),
+         toolId("local", QStringLiteral("C:\\calc.EXE")),
+         true},
+        {"program as a batch file",
+         {{"type", "local"}, {"name", "Job"}, {"url", "C:\\job.bat"}},
+         QStringLiteral("💻  Job"),
+         toolId("local", QStringLiteral("C:\\job.bat")),
+         false},
+        {"program placeholder",
+         {{"type", "local"}, {"name", "Neu"}, {"url", ""}},
+         QStringLiteral("💻  Neu  (Pfad nicht gesetzt)"),
+         toolId("local", QString()),
+         false},
+        {"program of blanks",
+         {{"type", "local"}, {"name", "Neu"}, {"url", "  "}, {"icon", ""}},
+         QStringLiteral("Neu  (Pfad nicht gesetzt)"),
+         toolId("local", QString()),
+         false},
+        {"link without target: no suffix",
+         {{"type", "link"}, {"name", "L"}, {"url", ""}},
+         QStringLiteral("🔗  L"),
+         toolId("link", QString()),
+         false},
+        {"path without target: no suffix",
+         {{"type", "path"}, {"name", "P"}},
+         QStringLiteral("📂  P"),
+         toolId("path", QString()),
+         false},
+        {"unknown type kept in the id, treated as link",
+         {{"type", "weird"}, {"name", "W"}, {"url", "https://w"}},
+         QStringLiteral("🔗  W"),
+         toolId("weird", QStringLiteral("https://w")),
+         true},
+        {"type missing",
+         {{"name", "M"}, {"url", "https://m"}},
+         QStringLiteral("🔗  M"),
+         toolId("link", QStringLiteral("https://m")),
+         true},
+        {"own symbol, ampersands doubled",
+         {{"type", "link"}, {"icon", "⭐"}, {"name", "R&D & Co"}, {"url", "https://r"}},
+         QStringLiteral("⭐  R&&D && Co"),
+         toolId("link", QStringLiteral("https://r")),
+         true},
+        {"empty symbol",
+         {{"type", "path"}, {"icon", ""}, {"name", "Nur Name"}, {"url", "/x"}},
+         QStringLiteral("Nur Name"),
+         toolId("path", QStringLiteral("/x")),
+         true},
+        {"name missing",
+         {{"type", "path"}, {"url", "/x"}},
+         QStringLiteral("📂  Unbenannt"),
+         toolId("path", QStringLiteral("/x")),
+         true},
+        {"empty name kept",
+         {{"type", "path"}, {"name", ""}, {"url", "/x"}},
+         QStringLiteral("📂  "),
+         toolId("path", QStringLiteral("/x")),
+         true},
         {"not an object", json::array(), QStringLiteral("🔗  Unbenannt"), toolId("link", QString()), false},
-        {"members of the wrong type", {{"type", 1}, {"name", false}, {"url", 2}, {"icon", nullptr}},
-         QStringLiteral("🔗  Unbenannt"), toolId("link", QString()), false},
+        {"members of the wrong type",
+         {{"type", 1}, {"name", false}, {"url", 2}, {"icon", nullptr}},
+         QStringLiteral("🔗  Unbenannt"),
+         toolId("link", QString()),
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -200,9 +257,9 @@ TEST(TrayMenuModel, UsesTheLanguagesUnnamedAndMissingPathTexts) {
         const char* label;
     };
     const Case cases[] = {
-        {"de", "💻  Unbenannt  (Pfad nicht gesetzt)"},   {"en", "💻  Unnamed  (path not set)"},
-        {"fr", "💻  Sans nom  (chemin non défini)"},     {"it", "💻  Senza nome  (percorso non impostato)"},
-        {"es", "💻  Sin nombre  (ruta no definida)"},    {"zh", "💻  未命名  （未设置路径）"},
+        {"de", "💻  Unbenannt  (Pfad nicht gesetzt)"}, {"en", "💻  Unnamed  (path not set)"},
+        {"fr", "💻  Sans nom  (chemin non défini)"},   {"it", "💻  Senza nome  (percorso non impostato)"},
+        {"es", "💻  Sin nombre  (ruta no definida)"},  {"zh", "💻  未命名  （未设置路径）"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.lang);

@@ -16,7 +16,8 @@ TEST(TrayMenuWidget, BuildsTheRealMenuFromTheModelAndReportsClickedIdentifiers) 
                                               {"type": "local", "name": "Neu", "url": ""}]},
         {"title": "Leer"}]})");
     std::vector<QString> clicked;
-    const auto menu = createTrayMenu(buildTrayMenuModel(document), [&](const QString& id) { clicked.push_back(id); });
+    const auto menu =
+        createTrayMenu(buildTrayMenuModel(document), [&](const QString& id) { clicked.push_back(id); });
 
     const QList<QAction*> top = menu->actions();
     ASSERT_EQ(top.size(), 6);

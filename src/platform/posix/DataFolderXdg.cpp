@@ -13,7 +13,8 @@ Expected<std::filesystem::path> roamingDataFolder() {
     }
     const QString home = qEnvironmentVariable("HOME");
     if (home.isEmpty() || !QDir::isAbsolutePath(home)) {
-        return Failure{QStringLiteral("Benutzerordner unbekannt: weder XDG_CONFIG_HOME noch HOME ist gesetzt")};
+        return Failure{
+            QStringLiteral("Benutzerordner unbekannt: weder XDG_CONFIG_HOME noch HOME ist gesetzt")};
     }
     return std::filesystem::path(home.toStdU16String()) / ".config";
 }

@@ -7,7 +7,9 @@
 
 namespace ankerpad::platform {
 
-QString userToken() { return QString::number(::getuid()); }
+QString userToken() {
+    return QString::number(::getuid());
+}
 
 QString runtimeFolder() {
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");

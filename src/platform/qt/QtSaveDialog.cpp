@@ -12,8 +12,8 @@ std::optional<QString> QtSaveDialog::askSavePath(const SaveRequest& request) {
     options |= QFileDialog::DontUseNativeDialog;
 #endif
     const QString filter = request.jsonFilter ? QStringLiteral("JSON (*.json)") : QString();
-    const QString path =
-        QFileDialog::getSaveFileName(m_parent.data(), QString(), request.presetName, filter, nullptr, options);
+    const QString path = QFileDialog::getSaveFileName(m_parent.data(), QString(), request.presetName, filter,
+                                                      nullptr, options);
     if (path.isEmpty()) return std::nullopt;
     return path;
 }

@@ -1,8 +1,12 @@
+// windows.h has to come before the shell headers.
+// clang-format off
 #include <windows.h>
 #include <knownfolders.h>
 #include <shlobj.h>
+// clang-format on
 
 #include <QString>
+#include <system_error>
 
 #include "../DataFolder.h"
 
@@ -13,7 +17,7 @@ Expected<std::filesystem::path> roamingDataFolder() {
     const HRESULT result = ::SHGetKnownFolderPath(FOLDERID_RoamingAppData, KF_FLAG_DEFAULT, nullptr, &folder);
     if (FAILED(result)) {
         ::CoTaskMemFree(folder);
-        return Failure{QString::fromStdString(std::system_category().message(HRESULT_CODE(result)))};
+        return Failure{QString::fromLocal8Bit(std::system_category().message(HRESULT_CODE(result)).c_str())};
     }
     std::filesystem::path path(folder);
     ::CoTaskMemFree(folder);

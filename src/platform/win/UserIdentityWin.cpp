@@ -12,6 +12,8 @@ QString userToken() {
     return user.isEmpty() ? QStringLiteral("user") : user;
 }
 
-QString runtimeFolder() { return QDir::tempPath(); }
+QString runtimeFolder() {
+    return QDir::tempPath();
+}
 
 }  // namespace ankerpad::platform
