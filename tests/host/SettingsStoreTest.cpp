@@ -92,6 +92,13 @@ TEST_F(SettingsStoreTest, LoadOfADamagedFileReportsItKeepsACopyAndAnswersAnEmpty
     }
 }
 
+TEST_F(SettingsStoreTest, LoadOfAFolderInPlaceOfTheFileReportsItAndAnswersAnEmptyObject) {
+    fs::create_directories(settings());
+    EXPECT_EQ(store().load(), json::object());
+    EXPECT_EQ(diagnostics().rfind("settings.json defekt: ", 0), 0u) << diagnostics();
+    EXPECT_TRUE(fs::is_directory(settings()));
+}
+
 TEST_F(SettingsStoreTest, LoadAnswersAnEmptyObjectWhenTheFolderCannotBeNamed) {
     std::ostringstream diagnostics;
     EXPECT_EQ(storeWithoutFolder(diagnostics).load(), json::object());
