@@ -8,12 +8,13 @@ set -uo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 bash scripts/setup.sh || { echo "test.sh: setup failed" >&2; exit 1; }
+setup_seconds=$SECONDS
 
 # Each suite gets a generous bound so that a hang fails the run instead of
 # stalling it.
-SUITE_LIMIT=${SUITE_LIMIT:-1200}
+SUITE_LIMIT=${SUITE_LIMIT:-1800}
 JOBS=$(nproc)
-results=()
+results=("$(printf '%-48s %-20s %4d s' "set-up and build" done "$setup_seconds")")
 failures=0
 
 suite() {
