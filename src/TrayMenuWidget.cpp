@@ -17,7 +17,6 @@ void fill(QMenu& menu, const std::vector<TrayMenuEntry>& entries,
             case TrayMenuEntry::Kind::Item: {
                 QAction* action = menu.addAction(entry.label);
                 action->setEnabled(entry.enabled);
-                action->setData(entry.id);
                 QObject::connect(action, &QAction::triggered, action,
                                  [onClick, id = entry.id] { onClick(id); });
                 break;
