@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 bash scripts/setup.sh
-# The benchmark programs are built only on request.
+# The benchmark programs are an option of the build; make sure it is on.
 cmake -S . -B build -DANKERPAD_BUILD_BENCH=ON >/dev/null
 cmake --build build -j"$(nproc)"
 
