@@ -18,7 +18,7 @@ const WM_CONFIG = `<?xml version="1.0"?>
 </JWM>
 `;
 
-export const TRAY_ARGS = ['--edge', 'bottom', '--align', 'right', '--widthtype', 'pixel', '--width', '200',
+const TRAY_ARGS = ['--edge', 'bottom', '--align', 'right', '--widthtype', 'pixel', '--width', '200',
   '--heighttype', 'pixel', '--height', '32'];
 
 // Xvfb picks a free display itself and writes its number to fd 3.
