@@ -10,6 +10,7 @@ import { toggleEditMode } from './view/edit-mode.js';
 import { openEditTool, initToolEditor } from './view/tool-editor.js';
 import { openAddCard, initCardEditor } from './view/card-editor.js';
 import { initDialogs, openHelp, openChangelog } from './view/dialogs.js';
+import { openMakerSite } from './view/footer.js';
 import { applyLang, changeLang, fillLangSelect, captureGermanHelp } from './presentation/i18n.js';
 import { applyTheme, toggleTheme } from './presentation/theme.js';
 import { applyNotesSpace, migrateNotesIntoSpace } from './notes/notes-space.js';
@@ -29,6 +30,7 @@ function wire() {
   on('btn-help', 'click', openHelp);
   on('footer-help', 'click', openHelp);
   on('version-badge', 'click', openChangelog);
+  on('maker-signet', 'click', openMakerSite);
   on('theme-toggle', 'click', toggleTheme);
   on('lang-select', 'change', (event) => changeLang(event.target.value));
   on('search-box', 'input', applySearch);

@@ -1,4 +1,5 @@
 // Shared steps for the start-up, launch, dead-link and search tests.
+export { storedDoc } from './harness.js';
 
 /** The window losing focus, as the host's web view reports it. */
 export const blurWindow = (page) => page.evaluate(() => window.dispatchEvent(new Event('blur')));
@@ -24,7 +25,6 @@ export async function inPage(page, fn, arg) {
 export const saveCalls = (page) =>
   page.evaluate(() => window.__fakeHost.calls.filter((call) => call.command === 'save_settings'));
 
-export const storedDoc = (page) => page.evaluate(() => window.__fakeHost.stored);
 
 /** Shown tool rows and cards, by id, in drawing order. */
 export const shown = (page) =>

@@ -1,23 +1,14 @@
 // The rules all six dialogs share: Escape closes them, a click on the dimmed
 // area closes its dialog, a click inside a box never does, closing never saves.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { startServer, launchBrowser, openPage, hostCalls } from './harness.js';
+import { hostCalls, pageSuite } from './harness.js';
 import { deck, toggleEditMode, openAddTool, overlayActive, appData, pageState, waitForFocus } from './editors-support.js';
 
-let server;
-let browser;
-before(async () => {
-  server = await startServer();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const openWithHost = pageSuite();
 
 const VIEWPORT = { width: 1200, height: 800 };
-const open = () => openPage(browser, server.url, { stored: deck(), viewport: VIEWPORT });
+const open = () => openWithHost({ stored: deck(), viewport: VIEWPORT });
 
 // The export and import dialogs have no opener on the page yet besides the
 // empty deck; their operations are called directly.

@@ -1,23 +1,14 @@
 // The card dialog, driven through the real page with a fake host.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { startServer, launchBrowser, openPage } from './harness.js';
+import { pageSuite } from './harness.js';
 import {
   deck, toggleEditMode, cardView, saveAndWait, overlayActive, appData, pageState, waitForFocus,
 } from './editors-support.js';
 
-let server;
-let browser;
-before(async () => {
-  server = await startServer();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const openWithHost = pageSuite();
 
-const open = (options = {}) => openPage(browser, server.url, { stored: deck(), ...options });
+const open = (options = {}) => openWithHost({ stored: deck(), ...options });
 const cardOf = (doc, cardId) => doc.cards.find((c) => c.id === cardId);
 const dot = (color) => `#card-color-grid .color-dot[data-color="${color}"]`;
 const selectedDots = (page) =>

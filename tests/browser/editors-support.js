@@ -1,5 +1,8 @@
 // Shared steps for the editor, dialog and layout tests: a small stored deck
 // and the ways a user reaches the dialogs.
+import { storedDoc } from './harness.js';
+
+export { storedDoc };
 
 export const deck = () => ({
   cards: [
@@ -26,7 +29,6 @@ export const deck = () => ({
   notes: [],
 });
 
-export const storedDoc = (page) => page.evaluate(() => window.__fakeHost.stored);
 export const saveCount = (page) => page.evaluate(() => window.__fakeHost.saves.length);
 export const waitForSaves = (page, count) =>
   page.waitForFunction((n) => window.__fakeHost.saves.length >= n, count);

@@ -1,24 +1,15 @@
 // The tool dialog and edit mode, driven through the real page with a fake host.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { startServer, launchBrowser, openPage, hostCalls } from './harness.js';
+import { hostCalls, pageSuite } from './harness.js';
 import {
   deck, storedDoc, saveCount, waitForSaves, toggleEditMode, toolRow, cardView,
   openAddTool, openEditTool, fillToolDialog, saveAndWait, overlayActive, appData, pageState, waitForFocus,
 } from './editors-support.js';
 
-let server;
-let browser;
-before(async () => {
-  server = await startServer();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const openWithHost = pageSuite();
 
-const open = (options = {}) => openPage(browser, server.url, { stored: deck(), ...options });
+const open = (options = {}) => openWithHost({ stored: deck(), ...options });
 const toolsOf = (doc, cardId) => doc.cards.find((c) => c.id === cardId).tools;
 const withoutId = ({ id, ...rest }) => rest;
 

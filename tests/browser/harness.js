@@ -6,6 +6,7 @@ import fs from 'node:fs/promises';
 import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { before, after } from 'node:test';
 import { chromium } from 'playwright-core';
 
 const UI_DIR = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../ui');
@@ -140,5 +141,27 @@ export async function openPage(browser, serverUrl, options = {}) {
   return { page, dialogs, logs };
 }
 
+/** The document as the fake host holds it on its "disk". */
+export const storedDoc = (page) => page.evaluate(() => window.__fakeHost.stored);
+
 export const hostCalls = (page, command) =>
   page.evaluate((c) => window.__fakeHost.calls.filter((x) => !c || x.command === c), command);
+
+/**
+ * One server and one browser for the calling test file (starting Chromium
+ * costs about a second). Returns `open(options)`, which opens the page like
+ * `openPage`.
+ */
+export function pageSuite() {
+  let server;
+  let browser;
+  before(async () => {
+    server = await startServer();
+    browser = await launchBrowser();
+  });
+  after(async () => {
+    await browser?.close();
+    await server?.close();
+  });
+  return (options = {}) => openPage(browser, server.url, options);
+}

@@ -1,19 +1,10 @@
 // Starting tools from the window, driven through the real page with a fake host.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { startServer, launchBrowser, openPage, hostCalls } from './harness.js';
+import { hostCalls, pageSuite } from './harness.js';
 import { deck, inPage } from './core-support.js';
 
-let server;
-let browser;
-before(async () => {
-  server = await startServer();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const openWithHost = pageSuite();
 
 const LAUNCH_COMMANDS = ['launch_exe', 'open_path', 'open_url'];
 const launches = async (page) => (await hostCalls(page)).filter((c) => LAUNCH_COMMANDS.includes(c.command));
@@ -32,7 +23,7 @@ test('a click starts the tool with the command of its type and the stored target
     { name: 'program', toolId: 'tool-editor', call: { command: 'launch_exe', args: { exePath: 'C:\\Apps\\edit.exe' } } },
     { name: 'path', toolId: 'tool-docs', call: { command: 'open_path', args: { targetPath: 'D:\\Doku\\Plan.pdf' } } },
   ];
-  const { page, dialogs } = await openPage(browser, server.url, { stored: deck() });
+  const { page, dialogs } = await openWithHost({ stored: deck() });
   const address = page.url();
   for (const c of cases) {
     await page.evaluate(() => { window.__fakeHost.calls.length = 0; });
@@ -53,7 +44,7 @@ test('host failures are shown after the error prefix, in the current language', 
     { name: 'English prefix', toolId: 'tool-editor', command: 'launch_exe', error: 'Nur .exe Dateien erlaubt', lang: 'en', message: '❌ Error: Nur .exe Dateien erlaubt' },
   ];
   for (const c of cases) {
-    const { page, dialogs } = await openPage(browser, server.url, { stored: { ...deck(), lang: c.lang } });
+    const { page, dialogs } = await openWithHost({ stored: { ...deck(), lang: c.lang } });
     await page.evaluate(([command, error]) => {
       window.__fakeHost.handlers[command] = () => { throw error; };
     }, [c.command, c.error]);
@@ -69,7 +60,7 @@ test('without a host a program reports that it could not start and a path that i
     { name: 'path', toolId: 'tool-docs', message: '❌ Öffnen fehlgeschlagen.' },
   ];
   for (const c of cases) {
-    const { page, dialogs } = await openPage(browser, server.url, { noHost: true });
+    const { page, dialogs } = await openWithHost({ noHost: true });
     // The deck is drawn from a document put in by hand: without a host nothing is loaded.
     await inPage(page, (doc) => {
       window.__modules.state.appData = doc;
@@ -84,7 +75,7 @@ test('without a host a program reports that it could not start and a path that i
 test('a path tool without a target says so and calls nothing', async () => {
   const stored = deck();
   stored.cards[2].tools[1].url = '   ';
-  const { page, dialogs } = await openPage(browser, server.url, { stored });
+  const { page, dialogs } = await openWithHost({ stored });
   await clickForMessage(page, main('tool-docs'));
   assert.deepEqual(dialogs.map((d) => d.message), ['❌ Für dieses Tool ist kein Pfad hinterlegt.']);
   assert.deepEqual(await launches(page), []);
@@ -92,7 +83,7 @@ test('a path tool without a target says so and calls nothing', async () => {
 });
 
 test('a program without a path opens the tool dialog for it instead of starting', async () => {
-  const { page, dialogs } = await openPage(browser, server.url, { stored: deck() });
+  const { page, dialogs } = await openWithHost({ stored: deck() });
   assert.equal(await page.textContent(main('tool-todo')), '💻Neu – Pfad nicht gesetzt');
   assert.equal(await page.getAttribute(main('tool-todo'), 'class'), 'tool-main no-path');
   await page.click(main('tool-todo'));
@@ -105,7 +96,7 @@ test('a program without a path opens the tool dialog for it instead of starting'
 });
 
 test('in edit mode a click on a tool starts nothing', async () => {
-  const { page } = await openPage(browser, server.url, { stored: deck() });
+  const { page } = await openWithHost({ stored: deck() });
   await page.click('#btn-edit');
   await page.waitForSelector('.tool-edit-btn');
   for (const toolId of ['tool-wiki', 'tool-editor', 'tool-docs', 'tool-todo']) await page.click(main(toolId));
@@ -115,5 +106,15 @@ test('in edit mode a click on a tool starts nothing', async () => {
   await page.waitForFunction(() => window.__fakeHost.calls.some((c) => c.command === 'launch_exe'));
   assert.deepEqual((await launches(page)).map((c) => c.command), ['launch_exe']);
   assert.equal(await page.locator('#modal-overlay.active').count(), 0);
+  await page.close();
+});
+
+test("the maker's signet asks the host to open the maker's site and leaves the page where it is", async () => {
+  const { page } = await openWithHost({ stored: deck() });
+  const address = page.url();
+  await page.click('#maker-signet');
+  await page.waitForFunction(() => window.__fakeHost.calls.some((c) => c.command === 'open_url'));
+  assert.deepEqual(await launches(page), [{ command: 'open_url', args: { url: 'https://tallwick.example/' } }]);
+  assert.equal(page.url(), address);
   await page.close();
 });

@@ -1,19 +1,10 @@
 // The page's geometry and state looks at the window widths where they change.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { startServer, launchBrowser, openPage } from './harness.js';
+import { pageSuite } from './harness.js';
 import { deck, toolRow, toggleEditMode, waitForFocus } from './editors-support.js';
 
-let server;
-let browser;
-before(async () => {
-  server = await startServer();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const openWithHost = pageSuite();
 
 // Tall enough that no vertical scroll bar takes width from the page, so the
 // column counts are those of the window width itself.
@@ -31,7 +22,7 @@ const cardWithTools = (id, count) => ({
 const deckOf = (...counts) => ({ cards: counts.map((count, n) => cardWithTools(`card-${n}`, count)), notes: [] });
 
 const open = (stored, width, height = TALL) =>
-  openPage(browser, server.url, { stored, viewport: { width, height } });
+  openWithHost({ stored, viewport: { width, height } });
 
 const measure = (page) =>
   page.evaluate(() => {
@@ -170,7 +161,7 @@ test('the theme toggle and the language select stay above an open dialog and kee
 
 test('tool entries keep their state colours under the pointer, in the night theme too', async () => {
   const stored = deck();
-  const { page } = await openPage(browser, server.url, { stored, existing: { 'C:\\Daten': false } });
+  const { page } = await openWithHost({ stored, existing: { 'C:\\Daten': false } });
   // Read end states, not colours halfway through a transition.
   await page.addStyleTag({ content: '*, *::before, *::after { transition: none !important; }' });
   await page.waitForSelector(`${toolRow('tool-bare')}.tool-missing`);

@@ -1,19 +1,10 @@
 // The quick search, driven through the real page with a fake host.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { startServer, launchBrowser, openPage, hostCalls } from './harness.js';
+import { hostCalls, pageSuite } from './harness.js';
 import { deck, shown } from './core-support.js';
 
-let server;
-let browser;
-before(async () => {
-  server = await startServer();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const openWithHost = pageSuite();
 
 const ALL = {
   cards: ['card-web', 'card-empty', 'card-work'],
@@ -33,7 +24,7 @@ test('typing filters cards by title and tools by name or target, and the no-hits
     { name: 'trimmed, lower-cased, and $& kept', text: '  Nix$&DA ', cards: [], tools: [], line: '🔍 Kein Treffer für „nix$&da“ – Enter startet sonst den ersten Treffer' },
     { name: 'emptying the box shows everything again', text: '', ...ALL },
   ];
-  const { page } = await openPage(browser, server.url, { stored: deck() });
+  const { page } = await openWithHost({ stored: deck() });
   for (const c of cases) {
     await page.fill('#search-box', c.text);
     assert.deepEqual(await shown(page), { cards: c.cards, tools: c.tools }, c.name);
@@ -43,7 +34,7 @@ test('typing filters cards by title and tools by name or target, and the no-hits
 });
 
 test('the filter survives a redraw of the deck, and edit-mode controls of shown cards stay visible', async () => {
-  const { page } = await openPage(browser, server.url, { stored: deck() });
+  const { page } = await openWithHost({ stored: deck() });
   await page.fill('#search-box', 'wiki');
   await page.click('#btn-edit');
   await page.waitForSelector('.add-card-placeholder');
@@ -57,7 +48,7 @@ test('the filter survives a redraw of the deck, and edit-mode controls of shown 
 });
 
 test('a search on an empty deck shows the no-hits line below the empty-deck view', async () => {
-  const { page } = await openPage(browser, server.url, { stored: { cards: [], notes: [] } });
+  const { page } = await openWithHost({ stored: { cards: [], notes: [] } });
   await page.fill('#search-box', 'x');
   const order = await page.evaluate(() => [...document.querySelector('#main-grid').children].map((n) => n.className));
   assert.deepEqual(order, ['empty-deck', 'search-no-hits']);
@@ -71,7 +62,7 @@ test('Enter starts the first shown tool outside edit mode only', async () => {
     { name: 'the first hit of a filtered deck', text: 'doku', call: { command: 'open_path', args: { targetPath: 'D:\\Doku\\Plan.pdf' } } },
     { name: 'a program', text: 'edit.exe', call: { command: 'launch_exe', args: { exePath: 'C:\\Apps\\edit.exe' } } },
   ];
-  const { page } = await openPage(browser, server.url, { stored: deck() });
+  const { page } = await openWithHost({ stored: deck() });
   for (const c of cases) {
     await page.evaluate(() => { window.__fakeHost.calls.length = 0; });
     await page.fill('#search-box', c.text);
@@ -94,7 +85,7 @@ test('Enter starts the first shown tool outside edit mode only', async () => {
 });
 
 test('Enter on a program without a path opens its tool dialog', async () => {
-  const { page } = await openPage(browser, server.url, { stored: deck() });
+  const { page } = await openWithHost({ stored: deck() });
   await page.fill('#search-box', 'neu');
   await page.press('#search-box', 'Enter');
   await page.waitForSelector('#modal-overlay.active');
@@ -104,7 +95,7 @@ test('Enter on a program without a path opens its tool dialog', async () => {
 });
 
 test('Escape in the search box clears it and leaves an open dialog open; outside it closes the dialog', async () => {
-  const { page } = await openPage(browser, server.url, { stored: deck() });
+  const { page } = await openWithHost({ stored: deck() });
   await page.click('#btn-help');
   await page.waitForSelector('#help-modal-overlay.active');
   await page.keyboard.press('Control+f');
@@ -122,7 +113,7 @@ test('Escape in the search box clears it and leaves an open dialog open; outside
 });
 
 test('Ctrl+F focuses the search box and selects its whole text instead of the browser find', async () => {
-  const { page } = await openPage(browser, server.url, { stored: deck() });
+  const { page } = await openWithHost({ stored: deck() });
   await page.fill('#search-box', 'wiki');
   await page.click('h1');
   // Listening on window, after the page's own handler on the document.

@@ -1,21 +1,12 @@
 // Start-up, loading and saving, driven through the real page with a fake host.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { startServer, launchBrowser, openPage, hostCalls } from './harness.js';
+import { hostCalls, pageSuite } from './harness.js';
 import { blurWindow, inPage, saveCalls, storedDoc, deck } from './core-support.js';
 
-let server;
-let browser;
-before(async () => {
-  server = await startServer();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const openWithHost = pageSuite();
 
-const open = (options) => openPage(browser, server.url, options);
+const open = (options) => openWithHost(options);
 const setFirstTitle = (page, title) => inPage(page, (value) => { window.__modules.state.appData.cards[0].title = value; }, title);
 
 test('an empty deck starts with the stored notes, theme and language and drops every other key', async () => {

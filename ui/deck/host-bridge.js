@@ -1,6 +1,9 @@
 // The only module that talks to the host. Every method answers a value and
 // never rejects, so callers decide what to show without try/catch.
 
+/** Why a host call could not even be made (page opened outside the host). */
+export const NO_HOST = 'Die Host-Schnittstelle ist nicht verfügbar.';
+
 const describeError = (error) => {
   if (typeof error === 'string') return error;
   if (error instanceof Error) return error.message;
@@ -67,7 +70,7 @@ export function installHost(host) {
 export function invokeHost(command, args = {}) {
   const host = globalThis.ankerpadHost;
   if (!host || typeof host.invoke !== 'function') {
-    return Promise.reject(new Error('Host-Schnittstelle nicht verfügbar'));
+    return Promise.reject(new Error(NO_HOST));
   }
   return host.invoke(command, args);
 }

@@ -1,12 +1,11 @@
 // The one routine through which the document reaches the disk.
 import { state } from './state.js';
-import { hostBridge } from './host-bridge.js';
+import { hostBridge, NO_HOST } from './host-bridge.js';
 import { showMessage, logError } from './notify.js';
 import { t } from '../presentation/text-table.js';
 
 const NOTES_SAVE_DELAY_MS = 300;
 
-const NO_HOST = 'Die Host-Schnittstelle ist nicht verfügbar.';
 const REFUSED = 'Speichern wurde vom Backend abgelehnt';
 
 /** Why saving is held back after the settings file could not be read. */

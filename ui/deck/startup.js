@@ -2,14 +2,12 @@
 // order matters (see the notes at the steps); the page's own steps are handed
 // in by the composition root, so this module stays free of the DOM.
 import { state, defaultDocument, APP_VERSION } from './state.js';
-import { hostBridge } from './host-bridge.js';
+import { hostBridge, NO_HOST } from './host-bridge.js';
 import { loadDocument, sanitizeIds } from './document.js';
 import { migrateToolTypes } from './tool-types.js';
 import { saveData, loadFailedText, reportSaveProblem } from './save.js';
 import { runDeadCheck } from './dead-check.js';
 import { logError } from './notify.js';
-
-const NO_HOST = 'Die Host-Schnittstelle ist nicht verfügbar.';
 
 /** Steps 4 to 6: load, repair ids, allow saving. */
 export async function loadIntoState() {
