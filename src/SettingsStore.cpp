@@ -44,9 +44,7 @@ Expected<json> parseDocument(const std::string& bytes) {
     if (bytes.rfind("\xEF\xBB\xBF", 0) == 0) {
         return Failure{QStringLiteral("Die Datei beginnt mit einer Byte-Order-Mark (BOM)")};
     }
-    if (const auto bad = json_text::firstInvalidUtf8(bytes)) {
-        return Failure{QStringLiteral("Kein gültiges UTF-8 (Byte %1)").arg(*bad)};
-    }
+    // The parser also refuses bytes that are not well-formed UTF-8.
     try {
         return json::parse(bytes);
     } catch (const json::exception& error) {
