@@ -1,27 +1,13 @@
 // Shared fixtures for the DOM-free interface tests: a fresh interface state,
 // a fake host with the shape of the real one, and captured messages.
-import { state, defaultDocument } from '../../ui/deck/state.js';
+import { state, initialState, defaultDocument } from '../../ui/deck/state.js';
 import { installHost } from '../../ui/deck/host-bridge.js';
 
 export function resetState(overrides = {}) {
   clearTimeout(state.saveNotesTimer);
   clearTimeout(state.reclampTimer);
   clearTimeout(state.deadCheckTimer);
-  Object.assign(state, {
-    appData: { cards: [] },
-    dataLoaded: false,
-    lastSavedJson: null,
-    saveErrorShown: false,
-    saveNotesTimer: null,
-    reclampTimer: null,
-    editMode: false,
-    searchQuery: '',
-    missingTools: new Set(),
-    deadCheckTimer: null,
-    currentLang: 'de',
-    loadFailed: null,
-    ...overrides,
-  });
+  Object.assign(state, initialState(), overrides);
 }
 
 /** A loaded document, as the start-up leaves it. */

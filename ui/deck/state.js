@@ -7,9 +7,11 @@ export const APP_VERSION = '1.3.0';
 // Never changed itself: wherever it is used, a deep copy is taken.
 export const DEFAULT_DATA = Object.freeze({ cards: Object.freeze([]), notes: Object.freeze([]) });
 
-export const defaultDocument = () => ({ cards: [], notes: [] });
+/** A deep copy of DEFAULT_DATA, the document used when nothing usable is stored. */
+export const defaultDocument = () => structuredClone(DEFAULT_DATA);
 
-export const state = {
+/** The state as it is when the page starts. */
+export const initialState = () => ({
   appData: { cards: [] },
   dataLoaded: false,
   lastSavedJson: null,
@@ -31,4 +33,6 @@ export const state = {
   // The load command's error text when it failed in this run: saving is then
   // held back, so that an unread settings file is never replaced.
   loadFailed: null,
-};
+});
+
+export const state = initialState();
