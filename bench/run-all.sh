@@ -20,7 +20,5 @@ for program in build/bench/host/*; do
   "$program"
 done
 
-if [[ -f bench/render-bench.js ]]; then
-  printf '\n== page rendering\n'
-  node bench/render-bench.js
-fi
+printf '\n== page rendering\n'
+node bench/render-bench.js
