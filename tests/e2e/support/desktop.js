@@ -136,6 +136,13 @@ export async function startDesktop() {
     started.push(xvfb);
     const x = xTools(display);
 
+    // On a busy machine Xvfb can announce its display a moment before it
+    // accepts clients; a window manager started then gives up at once.
+    await waitFor('the X server to accept clients', async () => {
+      await run('xprop', ['-root', '_NET_SUPPORTING_WM_CHECK'], { env: x.env });
+      return true;
+    });
+
     const wmConfig = path.join(dir, 'jwmrc');
     await fs.writeFile(wmConfig, WM_CONFIG);
     const wm = startProcess('jwm', ['-f', wmConfig], { env: x.env, name: 'jwm' });
