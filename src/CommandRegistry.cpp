@@ -46,7 +46,7 @@ QString q(const std::string& utf8) {
 
 }  // namespace
 
-void CommandRegistry::add(const std::string& name, std::vector<ArgSpec> args, Handler handler) {
+void CommandRegistry::add(const std::string& name, std::vector<ArgRule> args, Handler handler) {
     if (!isSnakeCase(name)) throw std::logic_error("command name is not snake_case: " + name);
     if (contains(name)) throw std::logic_error("command registered twice: " + name);
     m_commands.emplace(name, Command{std::move(args), std::move(handler)});
@@ -77,14 +77,14 @@ CommandResult CommandRegistry::dispatch(const std::string& name, const json& arg
 
     if (!args.is_object())
         return Failure{QStringLiteral("%1: Argumente müssen ein JSON-Objekt sein").arg(q(name))};
-    for (const ArgSpec& spec : command.args) {
-        const auto value = args.find(spec.key);
+    for (const ArgRule& rule : command.args) {
+        const auto value = args.find(rule.key);
         if (value == args.end()) {
-            return Failure{QStringLiteral("%1: Argument „%2“ fehlt").arg(q(name), q(spec.key))};
+            return Failure{QStringLiteral("%1: Argument „%2“ fehlt").arg(q(name), q(rule.key))};
         }
-        if (!hasType(*value, spec.type)) {
+        if (!hasType(*value, rule.type)) {
             return Failure{QStringLiteral("%1: Argument „%2“ muss %3 sein")
-                               .arg(q(name), q(spec.key), typeName(spec.type))};
+                               .arg(q(name), q(rule.key), typeName(rule.type))};
         }
     }
     try {

@@ -13,7 +13,7 @@ namespace ankerpad {
 
 enum class ArgType { String, StringList, AnyJson };
 
-struct ArgSpec {
+struct ArgRule {
     std::string key;
     ArgType type;
 };
@@ -29,7 +29,7 @@ public:
 
     // Throws std::logic_error for a name that is taken or not snake_case: both are wiring
     // mistakes that must not reach the user.
-    void add(const std::string& name, std::vector<ArgSpec> args, Handler handler);
+    void add(const std::string& name, std::vector<ArgRule> args, Handler handler);
 
     bool contains(const std::string& name) const { return m_commands.count(name) != 0; }
     std::vector<std::string> names() const;
@@ -42,7 +42,7 @@ public:
 
 private:
     struct Command {
-        std::vector<ArgSpec> args;
+        std::vector<ArgRule> args;
         Handler handler;
     };
     std::map<std::string, Command> m_commands;
