@@ -1,6 +1,6 @@
 // Background check of program and path targets. Web links are never tested,
 // so the check needs no network.
-import { state } from './state.js';
+import { state, restartTimer } from './state.js';
 import { hostBridge } from './host-bridge.js';
 import { forEachTool } from './tool-types.js';
 
@@ -26,11 +26,7 @@ export function collectCheckTargets(doc) {
 
 /** One check 400 ms after the last request of a burst. */
 export function scheduleDeadCheck() {
-  clearTimeout(state.deadCheckTimer);
-  state.deadCheckTimer = setTimeout(() => {
-    state.deadCheckTimer = null;
-    runDeadCheck();
-  }, DEAD_CHECK_DELAY_MS);
+  restartTimer('deadCheckTimer', DEAD_CHECK_DELAY_MS, runDeadCheck);
 }
 
 export async function runDeadCheck() {

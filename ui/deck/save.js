@@ -1,5 +1,5 @@
 // The one routine through which the document reaches the disk.
-import { state } from './state.js';
+import { state, restartTimer, cancelTimer } from './state.js';
 import { hostBridge, NO_HOST } from './host-bridge.js';
 import { showMessage, logError } from './notify.js';
 import { t } from '../presentation/text-table.js';
@@ -58,11 +58,7 @@ export async function saveData() {
 
 /** Coalesces bursts of note edits into one save. */
 export function debouncedSaveNotes() {
-  clearTimeout(state.saveNotesTimer);
-  state.saveNotesTimer = setTimeout(() => {
-    state.saveNotesTimer = null;
-    saveData();
-  }, NOTES_SAVE_DELAY_MS);
+  restartTimer('saveNotesTimer', NOTES_SAVE_DELAY_MS, saveData);
 }
 
 /**
@@ -70,9 +66,7 @@ export function debouncedSaveNotes() {
  * everything is on disk before the program can be ended from the tray.
  */
 export function flushSaves() {
-  clearTimeout(state.saveNotesTimer);
-  clearTimeout(state.reclampTimer);
-  state.saveNotesTimer = null;
-  state.reclampTimer = null;
+  cancelTimer('saveNotesTimer');
+  cancelTimer('reclampTimer');
   return saveData();
 }

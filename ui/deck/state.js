@@ -36,3 +36,20 @@ export const initialState = () => ({
 });
 
 export const state = initialState();
+
+/**
+ * (Re)starts the pending timer kept in `state[name]`: only the last request
+ * of a burst runs.
+ */
+export function restartTimer(name, delayMs, run) {
+  cancelTimer(name);
+  state[name] = setTimeout(() => {
+    state[name] = null;
+    run();
+  }, delayMs);
+}
+
+export function cancelTimer(name) {
+  clearTimeout(state[name]);
+  state[name] = null;
+}
