@@ -19,7 +19,7 @@ function uiSources(dir = UI) {
 afterEach(() => { state.currentLang = 'de'; });
 
 test('German and English hold the same keys', () => {
-  assert.deepEqual(Object.keys(I18N.en).sort(), Object.keys(I18N.de).filter((key) => key !== 'help').sort());
+  assert.deepEqual(Object.keys(I18N.en).sort(), Object.keys(I18N.de).sort());
 });
 
 test('every key the page looks up exists in German', () => {

@@ -1,7 +1,8 @@
 // German: the default language and the fallback for every other one.
 // Rich texts (markup, trusted constants): target_hint, label_card_color,
-// imp_merge, imp_replace, help. `help` is filled at start from the page's
-// built-in help content.
+// imp_merge, imp_replace. `help` is structured plain text (title, subtitle,
+// sections of steps or tips, the button actions, the closing button) that a
+// view builds into the help dialog; every language gives it the same shape.
 export const DE = {
   btn_edit: '✏️ Menü bearbeiten',
   btn_done: '✅ Fertig',
@@ -136,5 +137,95 @@ export const DE = {
   lang_title: 'Sprache / Language',
   tagline: '⚓ Harbour Edition · gebaut von der Tallwick Werkstatt. Viel Spaß beim Ordnung-ins-Chaos-bringen.',
   footer_help: '❓ Wie funktioniert Ankerpad?',
-  help: null,
+  help: {
+    title: '❓ Wie funktioniert Ankerpad?',
+    subtitle: 'Dein persönlicher Tool-Launcher – schnell erklärt',
+    sections: [
+      {
+        heading: '🖱️ Tools öffnen',
+        steps: [
+          { badge: '🖱️', lead: 'Klick aufs Tool', text: '– Weblinks öffnen sich im Browser, Programme starten direkt, Dateien und Ordner öffnen sich mit ihrem Windows-Programm.' },
+        ],
+      },
+      {
+        heading: '🆕 Neu in Version 1.1',
+        steps: [
+          { badge: '🔍', lead: 'Schnellsuche', text: '– Strg+F springt ins Suchfeld. Tippe los: Enter startet den ersten Treffer, Esc leert die Suche wieder.' },
+          { badge: '⚠️', lead: 'Tote Links', text: '– Programme, Dateien und Ordner, die nicht mehr gefunden werden, sind rot markiert. Zeig mit der Maus darauf für einen Hinweis.' },
+          { badge: '🎨', lead: 'Kartenfarben', text: '– Gib jeder Karte im Karten-Dialog eine Akzentfarbe, die oben an der Karte leuchtet.' },
+          { badge: '☑️', lead: 'Checklisten', text: '– Mit ☑️ im Kopf einer Notiz wird sie zur Checkliste zum Abhaken, mit 📝 wieder zur Text-Notiz.' },
+          { badge: '📌', lead: 'Pinnwand', text: '– Zieh die Leiste „📌 ⇕ Pinnwand“ unter den Karten nach unten, dann haben Notizen Platz. Dort abgelegte Notizen wandern mit, wenn das Deck wächst; ein Doppelklick auf die Leiste klappt die Pinnwand zu.' },
+        ],
+      },
+      {
+        heading: '🆕 Neu in Version 1.3',
+        steps: [
+          { badge: '🏷️', lead: 'Notizen benennen', text: '– Klick auf 🖊️ im Notizkopf oder doppelklicke auf den Titel. Ein leerer Name holt den Standardtitel zurück.' },
+          { badge: '📤', lead: 'Einzelne Karten teilen', text: '– Im Bearbeitungsmodus speichert 📤 an einer Karte genau diese Karte als Datei. Dein Kollege importiert sie mit „Zusammenführen“ – seine eigenen Karten bleiben erhalten.' },
+        ],
+      },
+      {
+        heading: '✏️ Bearbeitungsmodus',
+        steps: [
+          { badge: '1', text: 'Klick oben auf „✏️ Menü bearbeiten“, um den Bearbeitungsmodus einzuschalten.' },
+          { badge: '2', text: 'Mit 🖊️ bearbeitest du ein Tool: Symbol, Name und Ziel.' },
+          { badge: '3', text: 'Mit 🗑️ löschst du ein Tool oder eine ganze Karte – vorher wird nachgefragt.' },
+          { badge: '4', text: 'Zieh Tools an eine andere Stelle, auch in eine andere Karte. Ganze Karten verschiebst du am Griff ⠿.' },
+          { badge: '5', text: 'Mit „✅ Fertig“ verlässt du den Bearbeitungsmodus.' },
+        ],
+      },
+      {
+        heading: '➕ Tools & Karten hinzufügen',
+        steps: [
+          { badge: '1', text: 'Im Bearbeitungsmodus steht unter jeder Karte der Knopf „➕ Tool hinzufügen“.' },
+          { badge: '2', text: 'Neue Karten legst du oben mit „➕ Neue Karte“ an oder im Bearbeitungsmodus über die gestrichelte Kachel nach der letzten Karte.' },
+          { badge: '3', text: 'Such dir ein Symbol aus den Favoriten oder der ganzen Liste („▾ Mehr Symbole anzeigen“) aus, tippe selbst eines ein – oder wähle ∅ für gar kein Symbol.' },
+        ],
+      },
+      {
+        heading: '🌐 Weblink · 💻 Programm · 📂 Datei & Ordner',
+        tips: [
+          { icon: '🌐', lead: 'Weblink', text: '– beginnt mit https:// und öffnet sich in deinem Browser.' },
+          { icon: '💻', lead: 'Programm', text: '– der vollständige Pfad zur .exe, z.B. C:\\Programme\\…\\app.exe' },
+          { icon: '📂', lead: 'Datei & Ordner', text: '– Dateien, Ordner und Netzlaufwerke öffnen sich mit ihrem Windows-Programm, z.B. C:\\Projekte\\Plan.pdf, C:\\Projekte oder \\\\Server\\Freigabe' },
+          { icon: '🟨', lead: 'Gelb hinterlegt?', text: '– Diesem Programm fehlt noch der Pfad. Ein Klick darauf öffnet den Tool-Dialog, dort trägst du ihn ein.' },
+        ],
+      },
+      {
+        heading: '⚓ Quick-Access via System-Tray',
+        tips: [
+          { icon: '⚓', text: 'Das Anker-Symbol im Infobereich der Taskleiste: Ein Rechtsklick zeigt alle Karten und Tools zum direkten Starten.' },
+          { icon: '🖱️', text: 'Ein Linksklick auf den Anker holt das Fenster zurück.' },
+          { icon: '❌', text: 'Fenster schliessen? Ankerpad läuft im Tray weiter. Ganz beenden kannst du es im Tray-Menü mit „❌ Ankerpad beenden“.' },
+        ],
+      },
+      {
+        heading: '💡 Tipps',
+        tips: [
+          { icon: '💾', text: 'Alle Änderungen werden automatisch gespeichert – einen Speichern-Knopf brauchst du nicht.' },
+          { icon: '✉️', text: 'Fragen oder Ideen? Schreib uns an hallo@tallwick.example' },
+        ],
+      },
+      {
+        heading: '📤 Einstellungen teilen oder sichern',
+        tips: [
+          { icon: '💡', text: 'Exportiere deine Karten als Datei – als Backup oder zum Teilen mit Kollegen. Beim Importieren wählst du, ob die Karten dazukommen oder deine ersetzen.' },
+        ],
+        actions: [
+          { action: 'export', label: '📤 Exportieren' },
+          { action: 'import', label: '📥 Importieren' },
+        ],
+      },
+      {
+        heading: '🗑️ Deck leeren',
+        tips: [
+          { icon: '⚠️', warn: true, text: 'Löscht alle Karten und Tools – deine Notizen bleiben erhalten. Exportiere vorher zur Sicherheit ein Backup!' },
+        ],
+        actions: [
+          { action: 'reset', label: '🗑️ Deck leeren' },
+        ],
+      },
+    ],
+    close: '✅ Verstanden – Los geht\'s!',
+  },
 };

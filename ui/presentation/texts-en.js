@@ -1,4 +1,4 @@
-// English. `help` is not translated yet: it falls back to the German content.
+// English.
 export const EN = {
   btn_edit: '✏️ Edit menu',
   btn_done: '✅ Done',
@@ -133,4 +133,95 @@ export const EN = {
   lang_title: 'Language',
   tagline: '⚓ Harbour Edition · made by Tallwick Werkstatt. Enjoy turning chaos into order.',
   footer_help: '❓ How does Ankerpad work?',
+  help: {
+    title: '❓ How does Ankerpad work?',
+    subtitle: 'Your personal tool launcher – quickly explained',
+    sections: [
+      {
+        heading: '🖱️ Opening tools',
+        steps: [
+          { badge: '🖱️', lead: 'Click a tool', text: '– web links open in your browser, programs start right away, files and folders open with their Windows program.' },
+        ],
+      },
+      {
+        heading: '🆕 New in version 1.1',
+        steps: [
+          { badge: '🔍', lead: 'Quick search', text: '– Ctrl+F jumps to the search box. Start typing: Enter launches the first hit, Esc clears the search again.' },
+          { badge: '⚠️', lead: 'Dead links', text: '– programs, files and folders that can no longer be found are marked red. Point at one with the mouse for a hint.' },
+          { badge: '🎨', lead: 'Card colours', text: '– give each card an accent colour in the card dialog; it shows along the top of the card.' },
+          { badge: '☑️', lead: 'Checklists', text: '– ☑️ in a note’s header turns it into a checklist to tick off, 📝 turns it back into a text note.' },
+          { badge: '📌', lead: 'Pin board', text: '– drag the “📌 ⇕ Pin board” bar below the cards down to make room for notes. Notes placed there move along when the deck grows; a double click on the bar folds the pin board away.' },
+        ],
+      },
+      {
+        heading: '🆕 New in version 1.3',
+        steps: [
+          { badge: '🏷️', lead: 'Naming notes', text: '– click 🖊️ in the note’s header or double-click its title. An empty name brings back the default title.' },
+          { badge: '📤', lead: 'Sharing single cards', text: '– in edit mode, 📤 on a card saves exactly that card as a file. Your colleague imports it with “Merge” – their own cards stay as they are.' },
+        ],
+      },
+      {
+        heading: '✏️ Edit mode',
+        steps: [
+          { badge: '1', text: 'Click “✏️ Edit menu” at the top to switch edit mode on.' },
+          { badge: '2', text: 'Use 🖊️ to edit a tool: symbol, name and target.' },
+          { badge: '3', text: 'Use 🗑️ to delete a tool or a whole card – you are asked first.' },
+          { badge: '4', text: 'Drag tools to another place, into another card too. Move whole cards by their grip ⠿.' },
+          { badge: '5', text: 'Click “✅ Done” to leave edit mode.' },
+        ],
+      },
+      {
+        heading: '➕ Adding tools & cards',
+        steps: [
+          { badge: '1', text: 'In edit mode, every card has an “➕ Add tool” button below its tools.' },
+          { badge: '2', text: 'Create new cards with “➕ New card” at the top, or in edit mode with the dashed tile after the last card.' },
+          { badge: '3', text: 'Pick a symbol from the favourites or the full list (“▾ Show more symbols”), type one yourself – or choose ∅ for no symbol at all.' },
+        ],
+      },
+      {
+        heading: '🌐 Web link · 💻 Program · 📂 File & folder',
+        tips: [
+          { icon: '🌐', lead: 'Web link', text: '– starts with https:// and opens in your browser.' },
+          { icon: '💻', lead: 'Program', text: '– the full path of the .exe, e.g. C:\\Program Files\\…\\app.exe' },
+          { icon: '📂', lead: 'File & folder', text: '– files, folders and network drives open with their Windows program, e.g. C:\\Projects\\Plan.pdf, C:\\Projects or \\\\Server\\Share' },
+          { icon: '🟨', lead: 'Yellow background?', text: '– This program still has no path. Clicking it opens the tool dialog, where you can enter it.' },
+        ],
+      },
+      {
+        heading: '⚓ Quick access via the system tray',
+        tips: [
+          { icon: '⚓', text: 'The anchor icon in the taskbar’s notification area: a right click shows all cards and tools, ready to launch.' },
+          { icon: '🖱️', text: 'A left click on the anchor brings the window back.' },
+          { icon: '❌', text: 'Closed the window? Ankerpad keeps running in the tray. To quit for good, use “❌ Quit Ankerpad” in the tray menu.' },
+        ],
+      },
+      {
+        heading: '💡 Tips',
+        tips: [
+          { icon: '💾', text: 'Every change is saved automatically – there is no save button to remember.' },
+          { icon: '✉️', text: 'Questions or ideas? Write to us at hallo@tallwick.example' },
+        ],
+      },
+      {
+        heading: '📤 Share or back up your settings',
+        tips: [
+          { icon: '💡', text: 'Export your cards as a file – as a backup or to share with colleagues. When importing, you choose whether the cards are added or replace yours.' },
+        ],
+        actions: [
+          { action: 'export', label: '📤 Export' },
+          { action: 'import', label: '📥 Import' },
+        ],
+      },
+      {
+        heading: '🗑️ Clear deck',
+        tips: [
+          { icon: '⚠️', warn: true, text: 'Deletes all cards and tools – your notes are kept. Export a backup first, just in case!' },
+        ],
+        actions: [
+          { action: 'reset', label: '🗑️ Clear deck' },
+        ],
+      },
+    ],
+    close: '✅ Got it – let’s go!',
+  },
 };
