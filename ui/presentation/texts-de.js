@@ -74,6 +74,7 @@ export const DE = {
   confirm_replace: '♻️ Wirklich ALLE Karten und Tools überschreiben?\n\nDeine Notizen bleiben erhalten – nur Karten/Tools werden ersetzt.',
   save_fail_pre: '⚠️ Deine Änderungen konnten nicht gespeichert werden!\n\nFehler: ',
   save_fail_post: '\n\nBitte Ankerpad neu starten. Dieser Hinweis erscheint nur einmal pro Sitzung.',
+  load_fail: 'Die gespeicherten Einstellungen konnten nicht geladen werden ({e}). Damit sie nicht überschrieben werden, wird in dieser Sitzung nichts gespeichert.',
   err_start: '❌ Start fehlgeschlagen.',
   err_open: '❌ Öffnen fehlgeschlagen.',
   err_no_path: '❌ Für dieses Tool ist kein Pfad hinterlegt.',

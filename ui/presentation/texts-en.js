@@ -70,6 +70,7 @@ export const EN = {
   confirm_replace: '♻️ Really overwrite ALL cards and tools?\n\nYour notes are kept – only cards/tools are replaced.',
   save_fail_pre: '⚠️ Your changes could not be saved!\n\nError: ',
   save_fail_post: '\n\nPlease restart Ankerpad. This notice appears only once per session.',
+  load_fail: 'Your saved settings could not be loaded ({e}). So that they are not overwritten, nothing will be saved in this session.',
   err_start: '❌ Launch failed.',
   err_open: '❌ Could not open.',
   err_no_path: '❌ No path is set for this tool.',
