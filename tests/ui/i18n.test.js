@@ -3,8 +3,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { state } from '../../ui/deck/state.js';
-import { I18N, LANG_LIST, t } from '../../ui/presentation/text-table.js';
+import { I18N, LANG_LIST, t, setCurrentLang } from '../../ui/presentation/text-table.js';
 
 const UI = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../ui');
 
@@ -16,7 +15,7 @@ function uiSources(dir = UI) {
   });
 }
 
-afterEach(() => { state.currentLang = 'de'; });
+afterEach(() => { setCurrentLang('de'); });
 
 test('German and English hold the same keys', () => {
   assert.deepEqual(Object.keys(I18N.en).sort(), Object.keys(I18N.de).sort());
@@ -52,7 +51,7 @@ test('t looks up the current language, then German, then gives the key', (t_) =>
     { name: 'inherited names are no keys', lang: 'de', key: 'toString', text: 'toString' },
   ];
   for (const c of cases) {
-    state.currentLang = c.lang;
+    setCurrentLang(c.lang);
     assert.equal(t(c.key), c.text, c.name);
   }
 });

@@ -92,8 +92,8 @@ test('without a host saving fails with a clear text, shown once', async (t) => {
   assert.equal(state.lastSavedJson, JSON.stringify({ cards: [{ id: 'c1', title: 'A', tools: [] }], notes: [] }));
 });
 
-test('after a failed load nothing is ever written in that run', async (t) => {
-  const { errors } = captureMessages(t);
+test('after a failed load nothing is ever written in that run, and the user is told why once', async (t) => {
+  const { messages } = captureMessages(t);
   const host = fakeHost();
   const doc = loaded();
   state.loadFailed = 'Kanal nicht verfügbar';
@@ -101,7 +101,8 @@ test('after a failed load nothing is ever written in that run', async (t) => {
   await saveData();
   await flushSaves();
   assert.equal(host.commands('save_settings').length, 0);
-  assert.match(errors[0], /nicht geladen werden \(Kanal nicht verfügbar\)/);
+  assert.equal(messages.length, 1);
+  assert.match(messages[0], /nicht geladen werden \(Kanal nicht verfügbar\)/);
 });
 
 test('a burst of note edits saves once, and a focus loss saves the pending edit at once', async (t) => {

@@ -2,6 +2,8 @@
 // a fake host with the shape of the real one, and captured messages.
 import { state, initialState, defaultDocument } from '../../ui/deck/state.js';
 import { installHost } from '../../ui/deck/host-bridge.js';
+import { setReporter } from '../../ui/deck/notify.js';
+import { showOutcome } from '../../ui/view/messages.js';
 
 export function resetState(overrides = {}) {
   clearTimeout(state.saveNotesTimer);
@@ -51,14 +53,19 @@ export function fakeHost(handlers = {}) {
   return host;
 }
 
-/** Records alert/confirm texts and error log lines instead of showing them. */
+/**
+ * Records alert/confirm texts and error log lines instead of showing them.
+ * Reports of deck/ are worded as the page words them.
+ */
 export function captureMessages(t) {
   const messages = [];
   const errors = [];
   const saved = { alert: globalThis.alert, error: console.error };
+  setReporter(showOutcome);
   globalThis.alert = (text) => messages.push(text);
   console.error = (...args) => errors.push(args.map(String).join(' '));
   t.after(() => {
+    setReporter(() => {});
     globalThis.alert = saved.alert;
     console.error = saved.error;
   });

@@ -2,7 +2,7 @@
 // so the check needs no network.
 import { state, restartTimer } from './state.js';
 import { hostBridge } from './host-bridge.js';
-import { forEachTool } from './tool-types.js';
+import { forEachTool } from './records.js';
 
 const DEAD_CHECK_DELAY_MS = 400;
 

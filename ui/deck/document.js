@@ -1,10 +1,9 @@
 // Turning the host's answer into the document in memory, and repairing what
 // a hand-edited file can break. Pure: no host, no DOM.
 import { defaultDocument } from './state.js';
+import { cardsOf, isRecord, toolsOf } from './records.js';
 
 const ID_RULE = /^[\w-]+$/;
-
-const isRecord = (value) => value !== null && typeof value === 'object' && !Array.isArray(value);
 const nonEmptyText = (value) => typeof value === 'string' && value !== '';
 
 /**
@@ -19,14 +18,36 @@ export function sanitizeIds(doc, now = Date.now) {
     record.id = `${prefix}-fix-${now()}-${n}`;
     n += 1;
   };
-  if (!isRecord(doc) || !Array.isArray(doc.cards)) return 0;
-  for (const card of doc.cards) {
-    if (!isRecord(card)) continue;
+  for (const card of cardsOf(doc)) {
     repair(card, 'card');
-    if (!Array.isArray(card.tools)) continue;
-    for (const tool of card.tools) if (isRecord(tool)) repair(tool, 'tool');
+    for (const tool of toolsOf(card)) repair(tool, 'tool');
   }
   return n;
+}
+
+/**
+ * Gives every later occurrence of a card id, and of a tool id anywhere in
+ * the deck, a fresh id of the repair form, continuing the counter of
+ * sanitizeIds (`counter`). Rows, dialogs and dead marks tell records apart
+ * by id, so a repeated id would let an edit of one record land on another.
+ * Returns the number of ids replaced.
+ */
+export function dedupeIds(doc, now = Date.now, counter = 0) {
+  let n = counter;
+  const cardIds = new Set();
+  const toolIds = new Set();
+  const unique = (record, seen, prefix) => {
+    if (seen.has(record.id)) {
+      record.id = `${prefix}-fix-${now()}-${n}`;
+      n += 1;
+    }
+    seen.add(record.id);
+  };
+  for (const card of cardsOf(doc)) {
+    unique(card, cardIds, 'card');
+    for (const tool of toolsOf(card)) unique(tool, toolIds, 'tool');
+  }
+  return n - counter;
 }
 
 /**

@@ -1,14 +1,16 @@
-// Messages to the user are the platform's modal boxes, so that tests (and the
-// host's web view) see them as dialogs. Looked up at call time: node tests and
-// pages without a window install their own.
+// deck/ words nothing: it reports outcomes as a text key and a detail, and
+// the view that main.js installs turns them into messages. Diagnostics go to
+// the console.
 
-export function showMessage(text) {
-  globalThis.alert?.(String(text));
+let reporter = () => {};
+
+/** Installs the function that shows `{ key, detail }` to the user. */
+export function setReporter(show) {
+  reporter = show;
 }
 
-/** OK/Cancel confirmation; false when no confirmation box exists. */
-export function askConfirm(text) {
-  return typeof globalThis.confirm === 'function' ? Boolean(globalThis.confirm(String(text))) : false;
+export function report(key, detail = '') {
+  reporter({ key, detail });
 }
 
 export function logError(...args) {

@@ -1,28 +1,27 @@
 // The one routine through which the document reaches the disk.
 import { state, restartTimer, cancelTimer } from './state.js';
 import { hostBridge, NO_HOST } from './host-bridge.js';
-import { showMessage, logError } from './notify.js';
-import { t } from '../presentation/text-table.js';
+import { report, logError } from './notify.js';
 
 const NOTES_SAVE_DELAY_MS = 300;
 
+// The host's own error texts are German; this one stands in for an empty one.
 const REFUSED = 'Speichern wurde vom Backend abgelehnt';
 
-/** Why saving is held back after the settings file could not be read. */
-export const loadFailedText = (error) =>
-  `Die gespeicherten Einstellungen konnten nicht geladen werden (${error}). ` +
-  'Damit sie nicht überschrieben werden, wird in dieser Sitzung nichts gespeichert.';
-
-/** Shows the save-failure message, once per run. */
-export function reportSaveProblem(error) {
+/**
+ * Reports a save problem to the user, once per run. `key` is `save_failed`
+ * (detail: the error text) or `load_failed` (detail: why loading failed, so
+ * that nothing is saved in this run).
+ */
+export function reportSaveProblem(key, detail) {
   if (state.saveErrorShown) return;
   state.saveErrorShown = true;
-  showMessage(t('save_fail_pre') + error + t('save_fail_post'));
+  report(key, detail);
 }
 
 async function write(json) {
-  if (state.loadFailed !== null) return loadFailedText(state.loadFailed);
-  if (!hostBridge) return NO_HOST;
+  if (state.loadFailed !== null) return { key: 'load_failed', detail: state.loadFailed };
+  if (!hostBridge) return { key: 'save_failed', detail: NO_HOST };
   // The host gets a copy parsed from the very text that becomes
   // lastSavedJson, so an edit made while the host answers is not counted
   // as saved.
@@ -31,28 +30,33 @@ async function write(json) {
     state.lastSavedJson = json;
     return null;
   }
-  return outcome.error || REFUSED;
+  return { key: 'save_failed', detail: outcome.error || REFUSED };
 }
 
 /**
  * Writes `appData` if loading has finished and the document changed. Never
  * rejects; a failure keeps the change in memory and the next trigger retries.
+ * Answers `{ success: true }` (also when there was nothing to write) or
+ * `{ success: false, key, detail }`, so that a caller which promises the user
+ * a result (an import) can tell.
  */
 export async function saveData() {
   try {
     // Focus loss and resizes can come before loading is done; saving then
     // would replace the stored deck with the still-empty one.
-    if (!state.dataLoaded) return;
+    if (!state.dataLoaded) return { success: true };
     const json = JSON.stringify(state.appData);
     // An unchanged document is not written, so that the host's backup copy
     // stays a copy of the previous state, not of the same one.
-    if (json === state.lastSavedJson) return;
-    const error = await write(json);
-    if (error === null) return;
-    logError('saveData fehlgeschlagen:', error);
-    reportSaveProblem(error);
+    if (json === state.lastSavedJson) return { success: true };
+    const failure = await write(json);
+    if (failure === null) return { success: true };
+    logError('saveData fehlgeschlagen:', failure.detail);
+    reportSaveProblem(failure.key, failure.detail);
+    return { success: false, ...failure };
   } catch (error) {
     logError('saveData fehlgeschlagen:', error);
+    return { success: false, key: 'save_failed', detail: String(error?.message ?? error) };
   }
 }
 

@@ -4,7 +4,10 @@
 const lower = (value) => (typeof value === 'string' ? value.toLowerCase() : '');
 
 /** The search text in the form in which it is matched. */
-export const normalizeQuery = (text) => String(text ?? '').trim().toLowerCase();
+export const normalizeQuery = (text) =>
+  String(text ?? '')
+    .trim()
+    .toLowerCase();
 
 export const cardMatches = (card, query) => query === '' || lower(card?.title).includes(query);
 

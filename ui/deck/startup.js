@@ -3,13 +3,17 @@
 // in by the composition root, so this module stays free of the DOM.
 import { state, defaultDocument, APP_VERSION } from './state.js';
 import { hostBridge, NO_HOST } from './host-bridge.js';
-import { loadDocument, sanitizeIds } from './document.js';
+import { loadDocument, sanitizeIds, dedupeIds } from './document.js';
 import { migrateToolTypes } from './tool-types.js';
-import { saveData, loadFailedText, reportSaveProblem } from './save.js';
+import { saveData, reportSaveProblem } from './save.js';
 import { runDeadCheck } from './dead-check.js';
 import { logError } from './notify.js';
 
-/** Steps 4 to 6: load, repair ids, allow saving. */
+/**
+ * Steps 4 to 6: load, repair ids, allow saving. Answers whether repeated ids
+ * were replaced: that repair is saved at once like the migrations, since
+ * until then the stored file keeps records that edits cannot tell apart.
+ */
 export async function loadIntoState() {
   try {
     if (!hostBridge) throw new Error(NO_HOST);
@@ -23,9 +27,11 @@ export async function loadIntoState() {
     if (hostBridge) logError('Laden fehlgeschlagen:', error);
     state.appData = defaultDocument();
   }
-  sanitizeIds(state.appData);
+  const repaired = sanitizeIds(state.appData);
+  const deduped = dedupeIds(state.appData, Date.now, repaired);
   state.dataLoaded = true;
   state.lastSavedJson = JSON.stringify(state.appData);
+  return deduped > 0;
 }
 
 // Migrations save and wait, so that a healed document is on disk before the
@@ -41,20 +47,17 @@ async function migrate(run, failureLabel) {
 /**
  * Runs the whole sequence once. `page` holds the page's own steps:
  * buildSymbolGrids, fillLangSelect, showVersion, applyTheme,
- * captureGermanHelp, applyNotesSpace, applyLang, generateStars, render,
- * migrateNotesIntoSpace, renderNotes. Missing steps are passed over.
+ * applyNotesSpace, applyLang, generateStars, render, migrateNotesIntoSpace,
+ * renderNotes. Missing steps are passed over.
  */
 export async function runStartup(page) {
   const step = (name, ...args) => page[name]?.(...args);
   step('buildSymbolGrids');
   step('fillLangSelect');
   step('showVersion', `v${APP_VERSION}`);
-  await loadIntoState();
-  await migrate(() => migrateToolTypes(state.appData), 'Typ-Migration fehlgeschlagen:');
+  const idsRepaired = await loadIntoState();
+  await migrate(() => migrateToolTypes(state.appData) || idsRepaired, 'Typ-Migration fehlgeschlagen:');
   step('applyTheme', state.appData.theme === 'night');
-  // Taken before any language is applied, so switching back to German
-  // restores the built-in help exactly.
-  step('captureGermanHelp');
   // Before any note is drawn, so that notes anchored to the notes space are
   // placed within its real height.
   step('applyNotesSpace');
@@ -64,5 +67,5 @@ export async function runStartup(page) {
   await migrate(() => step('migrateNotesIntoSpace'), 'Notiz-Migration:');
   step('renderNotes');
   runDeadCheck();
-  if (state.loadFailed !== null) reportSaveProblem(loadFailedText(state.loadFailed));
+  if (state.loadFailed !== null) reportSaveProblem('load_failed', state.loadFailed);
 }

@@ -1,4 +1,5 @@
 // The tool-type rule: a tool's kind always follows from its target text.
+import { forEachTool } from './records.js';
 
 export const DEFAULT_ICONS = Object.freeze({ link: '🔗', path: '📂', local: '💻' });
 
@@ -24,17 +25,6 @@ export function stripEnclosingQuotes(text) {
     return trimmed.slice(1, -1).trim();
   }
   return trimmed;
-}
-
-const isRecord = (value) => value !== null && typeof value === 'object' && !Array.isArray(value);
-
-/** Calls `visit(tool, card)` for every tool record of every card record. */
-export function forEachTool(doc, visit) {
-  if (!isRecord(doc) || !Array.isArray(doc.cards)) return;
-  for (const card of doc.cards) {
-    if (!isRecord(card) || !Array.isArray(card.tools)) continue;
-    for (const tool of card.tools) if (isRecord(tool)) visit(tool, card);
-  }
 }
 
 /**
