@@ -1,40 +1,81 @@
 // Composition root: wires the parts together and starts the page.
-import { setLaunchHooks } from './deck/launch.js';
 import { setDeadMarkPainter } from './deck/dead-check.js';
 import { flushSaves } from './deck/save.js';
+import { onDocumentChanged } from './deck/changes.js';
+import { launchTool } from './deck/launch.js';
 import { runStartup } from './deck/startup.js';
-import { logError } from './deck/notify.js';
-import { render, applyDeadMarks, applySearch, searchKeydown } from './view/deck-view.js';
+import { logError, setReporter } from './deck/notify.js';
+import { currentLang } from './presentation/text-table.js';
+import { fillLangSelect } from './presentation/i18n.js';
+import { applyTheme } from './presentation/theme.js';
+import { render, applyDeadMarks, applySearch, searchKeydown, initDeckView, focusSuccessor } from './view/deck-view.js';
+import { deleteCard, deleteTool } from './view/deletes.js';
+import { showOutcome } from './view/messages.js';
+import { initOverlays, setFocusFallback, singleClick } from './view/overlays.js';
 import { pageKeydown } from './view/page-keys.js';
 import { toggleEditMode } from './view/edit-mode.js';
-import { openEditTool, initToolEditor } from './view/tool-editor.js';
-import { openAddCard, initCardEditor } from './view/card-editor.js';
-import { initDialogs, openHelp, openChangelog } from './view/dialogs.js';
+import { openAddTool, openEditTool, initToolEditor } from './view/tool-editor.js';
+import { openAddCard, openEditCard, initCardEditor } from './view/card-editor.js';
+import { initDialogs, openChangelog, openExportModal, openImportModal } from './view/dialogs.js';
+import { initHelp, openHelp } from './view/help.js';
+import { applyLang, changeLang, initLanguage } from './view/language.js';
+import { toggleTheme } from './view/theme-toggle.js';
 import { openMakerSite } from './view/footer.js';
-import { applyLang, changeLang, fillLangSelect, captureGermanHelp } from './presentation/i18n.js';
-import { applyTheme, toggleTheme } from './presentation/theme.js';
 import { applyNotesSpace, migrateNotesIntoSpace } from './notes/notes-space.js';
 import { renderNotes } from './notes/notes.js';
 
 const byId = (id) => document.getElementById(id);
 const on = (id, type, handler) => byId(id).addEventListener(type, handler);
 
+async function launch({ card, tool }) {
+  const outcome = await launchTool(tool);
+  if (outcome?.openEditor) openEditTool(card, tool);
+  else showOutcome(outcome);
+}
+
 function wire() {
-  setLaunchHooks({ openEditTool });
+  setReporter(showOutcome);
   setDeadMarkPainter(applyDeadMarks);
+  onDocumentChanged(() => render());
+  initLanguage({
+    redraw: () => {
+      render();
+      renderNotes();
+    },
+  });
+  initOverlays();
+  setFocusFallback(focusSuccessor);
   initDialogs();
   initToolEditor();
   initCardEditor();
-  on('btn-edit', 'click', toggleEditMode);
-  on('btn-new-card', 'click', openAddCard);
-  on('btn-help', 'click', openHelp);
-  on('footer-help', 'click', openHelp);
-  on('version-badge', 'click', openChangelog);
+  initHelp({ export: openExportModal, import: openImportModal });
+  initDeckView({
+    launch,
+    'edit-tool': ({ card, tool }) => openEditTool(card, tool),
+    'delete-tool': ({ card, tool }) => deleteTool(card, tool),
+    'add-tool': ({ card }) => openAddTool(card),
+    'edit-card': ({ card }) => openEditCard(card),
+    'delete-card': ({ card }) => deleteCard(card),
+    'add-card': () => openAddCard(),
+    import: () => openImportModal(),
+  });
+  on(
+    'btn-edit',
+    'click',
+    singleClick(() => {
+      toggleEditMode();
+      render();
+    }),
+  );
+  on('btn-new-card', 'click', singleClick(openAddCard));
+  on('btn-help', 'click', singleClick(openHelp));
+  on('footer-help', 'click', singleClick(openHelp));
+  on('version-badge', 'click', singleClick(openChangelog));
   on('maker-signet', 'click', openMakerSite);
   on('theme-toggle', 'click', toggleTheme);
   on('lang-select', 'change', (event) => changeLang(event.target.value));
   on('search-box', 'input', applySearch);
-  on('search-box', 'keydown', searchKeydown);
+  on('search-box', 'keydown', (event) => searchKeydown(event, launch));
   document.addEventListener('keydown', pageKeydown);
   window.addEventListener('blur', flushSaves);
 }
@@ -43,10 +84,11 @@ async function start() {
   try {
     wire();
     await runStartup({
-      fillLangSelect,
-      showVersion: (text) => { byId('version-badge').textContent = text; },
+      fillLangSelect: () => fillLangSelect(byId('lang-select'), currentLang()),
+      showVersion: (text) => {
+        byId('version-badge').textContent = text;
+      },
       applyTheme,
-      captureGermanHelp,
       applyNotesSpace,
       applyLang,
       render,

@@ -28,10 +28,10 @@ export async function loadIntoState() {
     state.appData = defaultDocument();
   }
   const repaired = sanitizeIds(state.appData);
-  const deduped = dedupeIds(state.appData, Date.now, repaired);
   state.dataLoaded = true;
   state.lastSavedJson = JSON.stringify(state.appData);
-  return deduped > 0;
+  // After lastSavedJson, so that the next save sees this repair as a change.
+  return dedupeIds(state.appData, Date.now, repaired) > 0;
 }
 
 // Migrations save and wait, so that a healed document is on disk before the

@@ -24,7 +24,12 @@ export function spaceDocRect() {
   const view = space();
   if (!view || view.offsetHeight < MIN_DROP_HEIGHT) return null;
   const box = view.getBoundingClientRect();
-  return { top: box.top + window.scrollY, left: box.left + window.scrollX, width: box.width, height: view.offsetHeight };
+  return {
+    top: box.top + window.scrollY,
+    left: box.left + window.scrollX,
+    width: box.width,
+    height: view.offsetHeight,
+  };
 }
 
 /** Free notes lying on the space are anchored to it. Returns whether any changed. */

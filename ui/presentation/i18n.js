@@ -1,60 +1,73 @@
-// Applying a language to the page. The table and `t` live in text-table.js,
-// which has no DOM, so that the deck logic can use them too.
-import { state } from '../deck/state.js';
-import { saveData } from '../deck/save.js';
-import { I18N, LANG_LIST, t } from './text-table.js';
-import { render } from '../view/deck-view.js';
-import { renderNotes } from '../notes/notes.js';
+// Putting the text table into the page's static views. DOM only: which views
+// are redrawn after a language change is decided in view/language.js.
+import { LANG_LIST, t } from './text-table.js';
 
-export { I18N, LANG_LIST, t };
+// The few rich texts of the table are trusted constants, yet they are built
+// by construction as well: a non-breaking space entity, a bold lead-in and the
+// dimmed part of a label are all the markup they use. Anything else in them
+// is shown as the text it is.
+const RICH_PART = /<b>(.*?)<\/b>|<span class="label-dim">(.*?)<\/span>/g;
+
+/** A fragment for one rich text of the table. */
+export function richText(text) {
+  const fragment = document.createDocumentFragment();
+  const plain = (part) => part.replaceAll('&nbsp;', '\u00a0').replaceAll('&amp;', '&');
+  let at = 0;
+  for (const match of text.matchAll(RICH_PART)) {
+    if (match.index > at) fragment.append(plain(text.slice(at, match.index)));
+    const node = document.createElement(match[1] !== undefined ? 'b' : 'span');
+    if (match[2] !== undefined) node.className = 'label-dim';
+    node.textContent = plain(match[1] ?? match[2]);
+    fragment.append(node);
+    at = match.index + match[0].length;
+  }
+  if (at < text.length) fragment.append(plain(text.slice(at)));
+  return fragment;
+}
 
 const BINDINGS = [
-  ['data-i18n', (node, text) => { node.textContent = text; }],
-  // Only trusted constants of the text table are bound as markup.
-  ['data-i18n-html', (node, text) => { node.innerHTML = text; }],
-  ['data-i18n-ph', (node, text) => { node.placeholder = text; }],
-  ['data-i18n-title', (node, text) => { node.title = text; }],
+  [
+    'data-i18n',
+    (node, text) => {
+      node.textContent = text;
+    },
+  ],
+  [
+    'data-i18n-html',
+    (node, text) => {
+      node.replaceChildren(richText(text));
+    },
+  ],
+  [
+    'data-i18n-ph',
+    (node, text) => {
+      node.placeholder = text;
+    },
+  ],
+  [
+    'data-i18n-title',
+    (node, text) => {
+      node.title = text;
+    },
+  ],
 ];
 
-const HELP_CONTENT = 'help-content';
-
-/** Keeps the page's built-in German help, so that German can be restored. */
-export function captureGermanHelp() {
-  const help = document.getElementById(HELP_CONTENT);
-  if (help && I18N.de.help === null) I18N.de.help = help.innerHTML;
-}
-
-export function fillLangSelect() {
-  const select = document.getElementById('lang-select');
-  select.replaceChildren(...LANG_LIST.map(({ code, name, label }) => {
-    const option = document.createElement('option');
-    option.value = code;
-    option.textContent = label;
-    option.title = name;
-    return option;
-  }));
-  select.value = state.currentLang;
-}
-
-/** Makes `code` the current language and brings every text up to date. Does not save. */
-export function applyLang(code) {
-  state.currentLang = Object.hasOwn(I18N, code) ? code : 'de';
-  state.appData.lang = state.currentLang;
-  document.documentElement.lang = state.currentLang;
+/** Gives every bound view below `root` its text in the current language. */
+export function applyTexts(root = document) {
   for (const [attribute, apply] of BINDINGS) {
-    for (const node of document.querySelectorAll(`[${attribute}]`)) apply(node, t(node.getAttribute(attribute)));
+    for (const node of root.querySelectorAll(`[${attribute}]`)) apply(node, t(node.getAttribute(attribute)));
   }
-  const help = document.getElementById(HELP_CONTENT);
-  if (help && typeof I18N.de.help === 'string') help.innerHTML = t('help');
-  document.getElementById('btn-edit').textContent = t(state.editMode ? 'btn_done' : 'btn_edit');
-  const select = document.getElementById('lang-select');
-  if (select.value !== state.currentLang) select.value = state.currentLang;
-  render();
-  renderNotes();
 }
 
-/** The language select's action. */
-export function changeLang(code) {
-  applyLang(code);
-  return saveData();
+export function fillLangSelect(select, code) {
+  select.replaceChildren(
+    ...LANG_LIST.map(({ code: value, name, label }) => {
+      const option = document.createElement('option');
+      option.value = value;
+      option.textContent = label;
+      option.title = name;
+      return option;
+    }),
+  );
+  select.value = code;
 }

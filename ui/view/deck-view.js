@@ -1,20 +1,24 @@
 // Drawing the deck and filtering it. The deck is rebuilt as a whole from
 // appData on every change; filtering only shows and hides what is drawn.
-// All user text goes in as textContent.
+// All user text goes in as textContent. Nothing is bound per row: one
+// listener per event kind on the grid dispatches on `data-action`, and finds
+// the records behind the row in the maps filled while drawing.
 import { state } from '../deck/state.js';
-import { launchTool } from '../deck/launch.js';
+import { cardsOf, toolsOf, textOf } from '../deck/records.js';
 import { normalizeQuery, cardMatches, toolMatches, fillQuery } from '../deck/search.js';
 import { t } from '../presentation/text-table.js';
-import { openAddTool, openEditTool, deleteTool } from './tool-editor.js';
-import { openAddCard, openEditCard, deleteCard } from './card-editor.js';
-import { openImportModal } from './dialogs.js';
 
 const grid = () => document.getElementById('main-grid');
 const searchBox = () => document.getElementById('search-box');
 
-const isRecord = (value) => value !== null && typeof value === 'object' && !Array.isArray(value);
 const isBlank = (value) => typeof value !== 'string' || value.trim() === '';
-const cardList = () => (Array.isArray(state.appData.cards) ? state.appData.cards : []);
+
+// The records behind the drawn views, and the latest view of each record.
+// Views of earlier draws keep their entries, so that a control that was
+// replaced still tells which record it belonged to.
+const cardOfView = new WeakMap();
+const toolOfRow = new WeakMap();
+const viewOfRecord = new WeakMap();
 
 function el(tag, className, text) {
   const node = document.createElement(tag);
@@ -23,11 +27,11 @@ function el(tag, className, text) {
   return node;
 }
 
-function button(className, text, title, onClick) {
+function button(className, text, title, action) {
   const node = el('button', className, text);
   node.type = 'button';
   if (title) node.title = title;
-  if (onClick) node.addEventListener('click', onClick);
+  if (action) node.dataset.action = action;
   return node;
 }
 
@@ -45,47 +49,41 @@ const isShown = (node) => !node.hidden;
 
 // ---- Tool entries -------------------------------------------------------
 
-export const createDivider = () => el('span', 'tool-divider');
-
-export const createEditBtn = (tool, cardId) =>
-  button('tool-edit-btn', '🖊️', t('title_edit'), () => openEditTool(tool, cardId));
-
-export const createDeleteBtn = (toolId, cardId) =>
-  button('tool-delete-btn', '🗑️', t('title_delete'), () => deleteTool(toolId, cardId));
-
-function createToolMain(tool, cardId) {
+function createToolMain(tool) {
   const isButton = tool.type === 'local' || tool.type === 'path';
   let main;
   if (isButton) {
-    main = button('tool-main');
+    main = button('tool-main', undefined, '', 'launch');
   } else {
     // A link control without an address of its own: activating it never
     // navigates the page, the host opens the target in the browser.
     main = el('a', 'tool-main tool-link');
     main.tabIndex = 0;
     main.setAttribute('role', 'link');
-    main.addEventListener('keydown', (event) => {
-      if (event.key === 'Enter') main.click();
-    });
+    main.dataset.action = 'launch';
   }
   const placeholder = tool.type === 'local' && isBlank(tool.url);
   if (placeholder) main.classList.add('no-path');
   if (typeof tool.icon === 'string' && tool.icon !== '') main.append(el('span', 'icon', tool.icon));
-  const name = typeof tool.name === 'string' ? tool.name : '';
+  const name = textOf(tool.name);
   main.append(el('span', 'tool-name', placeholder ? name + t('no_path_suffix') : name));
-  main.addEventListener('click', (event) => {
-    event.preventDefault();
-    if (!state.editMode) launchTool(tool, cardId);
-  });
   return main;
 }
 
-export function createToolEl(tool, cardId) {
+function createToolEl(tool, card) {
   const row = el('div', 'tool-row');
   row.dataset.toolId = tool.id;
-  row.dataset.cardId = cardId;
-  row.append(createToolMain(tool, cardId));
-  if (state.editMode) row.append(createDivider(), createEditBtn(tool, cardId), createDeleteBtn(tool.id, cardId));
+  row.dataset.cardId = card.id;
+  toolOfRow.set(row, tool);
+  viewOfRecord.set(tool, row);
+  row.append(createToolMain(tool));
+  if (state.editMode) {
+    row.append(
+      el('span', 'tool-divider'),
+      button('tool-edit-btn', '🖊️', t('title_edit'), 'edit-tool'),
+      button('tool-delete-btn', '🗑️', t('title_delete'), 'delete-tool'),
+    );
+  }
   return row;
 }
 
@@ -100,15 +98,14 @@ function createCardHeader(card) {
     title.append(grip);
   }
   if (typeof card.icon === 'string' && card.icon !== '') title.append(el('span', 'card-icon', card.icon), ' ');
-  title.append(el('span', 'card-name', typeof card.title === 'string' ? card.title : ''));
+  title.append(el('span', 'card-name', textOf(card.title)));
   header.append(title);
   if (state.editMode) {
     const actions = el('div', 'card-actions');
-    const remove = button('card-action-btn danger', '🗑️', t('title_del_card'), () => deleteCard(card.id));
     actions.append(
-      button('card-action-btn', '📤', t('title_share_card')),
-      button('card-action-btn', '🖊️', t('title_edit_card'), () => openEditCard(card.id)),
-      remove,
+      button('card-action-btn', '📤', t('title_share_card'), 'share-card'),
+      button('card-action-btn', '🖊️', t('title_edit_card'), 'edit-card'),
+      button('card-action-btn danger', '🗑️', t('title_del_card'), 'delete-card'),
     );
     header.append(actions);
   }
@@ -118,17 +115,17 @@ function createCardHeader(card) {
 function createCardEl(card) {
   const view = el('div', 'card');
   view.dataset.cardId = card.id;
+  cardOfView.set(view, card);
+  viewOfRecord.set(card, view);
   if (typeof card.color === 'string' && card.color !== '') {
     view.classList.add('has-accent');
     view.style.setProperty('--accent', card.color);
   }
   const list = el('div', 'tool-list');
   list.dataset.cardId = card.id;
-  for (const tool of Array.isArray(card.tools) ? card.tools : []) {
-    if (isRecord(tool)) list.append(createToolEl(tool, card.id));
-  }
+  for (const tool of toolsOf(card)) list.append(createToolEl(tool, card));
   view.append(createCardHeader(card), list);
-  if (state.editMode) view.append(button('add-tool-btn', t('add_tool'), '', () => openAddTool(card.id)));
+  if (state.editMode) view.append(button('add-tool-btn', t('add_tool'), '', 'add-tool'));
   return view;
 }
 
@@ -136,28 +133,97 @@ function createEmptyDeck() {
   const view = el('div', 'empty-deck');
   const actions = el('div', 'empty-deck-actions');
   actions.append(
-    button('btn-save', t('empty_first'), '', () => openAddCard()),
-    button('btn-cancel', t('empty_import'), '', () => openImportModal()),
+    button('btn-save', t('empty_first'), '', 'add-card'),
+    button('btn-cancel', t('empty_import'), '', 'import'),
   );
-  view.append(el('div', 'empty-deck-symbol', '⚓'), el('h2', '', t('empty_title')), el('p', '', t('empty_text')), actions);
+  view.append(
+    el('div', 'empty-deck-symbol', '⚓'),
+    el('h2', '', t('empty_title')),
+    el('p', '', t('empty_text')),
+    actions,
+  );
   return view;
 }
 
 /** Redraws the whole deck grid from appData and edit mode. */
 export function render() {
-  const cards = cardList();
+  // Empty means no card records: elements that are not records are kept in
+  // the document but drawn as nothing.
+  const cards = cardsOf(state.appData);
   if (cards.length === 0) {
     grid().replaceChildren(createEmptyDeck());
     return;
   }
   const content = document.createDocumentFragment();
-  for (const card of cards) if (isRecord(card)) content.append(createCardEl(card));
-  if (state.editMode) content.append(button('add-card-placeholder', t('add_card_ph'), '', () => openAddCard()));
+  for (const card of cards) content.append(createCardEl(card));
+  if (state.editMode) content.append(button('add-card-placeholder', t('add_card_ph'), '', 'add-card'));
   grid().replaceChildren(content);
   // Search and dead marks live outside the document: put them back on the
   // new entries.
   filterDeck();
   applyDeadMarks();
+}
+
+/** The drawn view of a card or tool record, if it is drawn. */
+export const viewOf = (record) => viewOfRecord.get(record) ?? null;
+
+/**
+ * The control that stands where `control` stood before the last redraw:
+ * the same action on the same record's new view. A dialog opened from the
+ * deck gives the focus back there after the redraw its saving caused.
+ */
+export function focusSuccessor(control) {
+  const action = control.dataset?.action;
+  if (!action) return null;
+  const row = control.closest('.tool-row');
+  const cardView = control.closest('.card');
+  const record = row ? toolOfRow.get(row) : cardView && cardOfView.get(cardView);
+  const scope = record ? viewOf(record) : grid();
+  return scope?.querySelector(`[data-action="${action}"]`) ?? null;
+}
+
+// ---- Actions ------------------------------------------------------------
+
+/** What a control of the grid points at: `{ action, card, tool, control }`. */
+function actionTarget(target) {
+  const control = target.closest('[data-action]');
+  if (!control || !grid().contains(control)) return null;
+  const row = control.closest('.tool-row');
+  const cardView = control.closest('.card');
+  return {
+    action: control.dataset.action,
+    card: cardView ? cardOfView.get(cardView) : undefined,
+    tool: row ? toolOfRow.get(row) : undefined,
+    control,
+  };
+}
+
+/**
+ * Wires the grid once. `actions` maps each `data-action` to a handler taking
+ * `{ card, tool, control }`; launching is ignored in edit mode.
+ */
+export function initDeckView(actions) {
+  const run = (found) => {
+    if (!found) return;
+    if (found.action === 'launch' && state.editMode) return;
+    actions[found.action]?.(found);
+  };
+  grid().addEventListener('click', (event) => {
+    const found = actionTarget(event.target);
+    if (!found) return;
+    event.preventDefault();
+    // The second click of a double click is no second request: it would
+    // start a program twice, or hit what the first click's dialog left
+    // under the pointer.
+    if (event.detail > 1) return;
+    run(found);
+  });
+  // Link entries are no real links, so Enter does not click them by itself.
+  grid().addEventListener('keydown', (event) => {
+    if (event.key !== 'Enter' || !event.target.matches('.tool-link')) return;
+    event.preventDefault();
+    run(actionTarget(event.target));
+  });
 }
 
 // ---- Dead marks ---------------------------------------------------------
@@ -176,32 +242,20 @@ export function applyDeadMarks() {
 
 // ---- Quick search -------------------------------------------------------
 
-// Lookups by id take the first record carrying it.
-function indexById(records) {
-  const index = new Map();
-  for (const record of records) if (isRecord(record) && !index.has(record.id)) index.set(record.id, record);
-  return index;
-}
-
 /** Applies searchQuery to the drawn deck. */
 export function filterDeck() {
   const query = state.searchQuery;
-  const cards = indexById(cardList());
   let anyShown = false;
   for (const view of grid().querySelectorAll(':scope > .card')) {
-    const card = cards.get(view.dataset.cardId);
-    if (card) {
-      const cardMatched = cardMatches(card, query);
-      const tools = indexById(Array.isArray(card.tools) ? card.tools : []);
-      let hit = false;
-      for (const row of view.querySelectorAll('.tool-row')) {
-        const tool = tools.get(row.dataset.toolId);
-        const shown = tool ? toolMatches(tool, query, cardMatched) : query === '' || cardMatched;
-        setShown(row, shown);
-        hit ||= shown;
-      }
-      setShown(view, query === '' || cardMatched || hit);
+    const card = cardOfView.get(view);
+    const cardMatched = cardMatches(card, query);
+    let hit = false;
+    for (const row of view.querySelectorAll('.tool-row')) {
+      const shown = toolMatches(toolOfRow.get(row), query, cardMatched);
+      setShown(row, shown);
+      hit ||= shown;
     }
+    setShown(view, query === '' || cardMatched || hit);
     anyShown ||= isShown(view);
   }
   let line = grid().querySelector(':scope > .search-no-hits');
@@ -219,21 +273,19 @@ export function applySearch() {
   filterDeck();
 }
 
-function firstShownTool() {
-  const cards = indexById(cardList());
+/** The first tool the search shows, with its card: `{ card, tool }` or null. */
+export function firstShownTool() {
   for (const view of grid().querySelectorAll(':scope > .card')) {
     if (!isShown(view)) continue;
     for (const row of view.querySelectorAll('.tool-row')) {
-      if (!isShown(row)) continue;
-      const card = cards.get(row.dataset.cardId);
-      const tool = card && indexById(Array.isArray(card.tools) ? card.tools : []).get(row.dataset.toolId);
-      if (tool) return { tool, cardId: card.id };
+      if (isShown(row)) return { card: cardOfView.get(view), tool: toolOfRow.get(row) };
     }
   }
   return null;
 }
 
-export function searchKeydown(event) {
+/** Escape clears the search; Enter starts the first hit through `launch`. */
+export function searchKeydown(event, launch) {
   if (event.key === 'Escape') {
     // The search takes Escape for itself: no dialog is closed by it.
     event.stopPropagation();
@@ -243,8 +295,8 @@ export function searchKeydown(event) {
     searchBox().blur();
     return;
   }
-  if (event.key !== 'Enter' || state.editMode) return;
+  if (event.key !== 'Enter' || state.editMode || event.isComposing) return;
   event.preventDefault();
   const first = firstShownTool();
-  if (first) launchTool(first.tool, first.cardId);
+  if (first) launch(first);
 }

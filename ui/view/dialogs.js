@@ -1,60 +1,47 @@
-// Rules shared by the six dialogs: each is shown by the `active` flag on its
-// overlay, a click on the dimmed area closes it, Escape closes them all.
-// Closing never asks and never saves.
-import { closeModal } from './tool-editor.js';
-import { closeCardModal } from './card-editor.js';
-import { showOverlay, hideOverlay } from './overlay.js';
+// The changelog dialog, and the export and import dialogs' frames: opening,
+// closing and their registration with the shared dialog rules.
+import { CHANGELOG } from '../presentation/changelog.js';
+import { registerDialog, showDialog, hideDialog } from './overlays.js';
 
-const HELP = 'help-modal-overlay';
-const CHANGELOG = 'changelog-modal-overlay';
-const EXPORT = 'export-modal-overlay';
-const IMPORT = 'import-modal-overlay';
+const CHANGELOG_ID = 'changelog-modal-overlay';
+const EXPORT_ID = 'export-modal-overlay';
+const IMPORT_ID = 'import-modal-overlay';
 
-export function openHelp() { showOverlay(HELP); }
-export function closeHelp() { hideOverlay(HELP); }
-export function openChangelog() { showOverlay(CHANGELOG); }
-export function closeChangelog() { hideOverlay(CHANGELOG); }
-export function openExportModal() { showOverlay(EXPORT); }
-export function closeExportModal() { hideOverlay(EXPORT); }
-export function openImportModal() { showOverlay(IMPORT); }
-export function closeImportModal() { hideOverlay(IMPORT); }
-
-function closers() {
-  return [
-    ['modal-overlay', closeModal],
-    ['card-modal-overlay', closeCardModal],
-    [HELP, closeHelp],
-    [EXPORT, closeExportModal],
-    [IMPORT, closeImportModal],
-    [CHANGELOG, closeChangelog],
-  ];
+function el(tag, className, text) {
+  const node = document.createElement(tag);
+  if (className) node.className = className;
+  if (text !== undefined) node.textContent = text;
+  return node;
 }
 
-export function closeAllDialogs() {
-  for (const [, close] of closers()) close();
-}
-
-// Only a click that both starts and ends on the dimmed area closes: a text
-// selection dragged from a field out of the box ends with a click on the
-// overlay too, and must not throw the user's entries away.
-function closeOnDimmedClick(overlay, close) {
-  let pressedOnOverlay = false;
-  overlay.addEventListener('pointerdown', (event) => {
-    pressedOnOverlay = event.target === overlay;
+/** Fills the changelog body in stored order, all of it as plain text. */
+export function renderChangelog() {
+  const blocks = CHANGELOG.map(({ version, date, changes }) => {
+    const head = el('div', 'cl-head');
+    head.append(el('span', 'cl-version', `v${version}`), el('span', 'cl-date', date));
+    const list = el('ul', 'cl-changes');
+    for (const change of changes ?? []) list.append(el('li', '', change));
+    const entry = el('div', 'cl-entry');
+    entry.append(head, list);
+    return entry;
   });
-  overlay.addEventListener('click', (event) => {
-    if (event.target === overlay && pressedOnOverlay) close();
-    pressedOnOverlay = false;
-  });
+  document.getElementById('changelog-body').replaceChildren(...blocks);
 }
+
+export function openChangelog() {
+  renderChangelog();
+  showDialog(CHANGELOG_ID, { focus: document.getElementById('changelog-ok') });
+}
+export const closeChangelog = () => hideDialog(CHANGELOG_ID);
+export const openExportModal = () => showDialog(EXPORT_ID);
+export const closeExportModal = () => hideDialog(EXPORT_ID);
+export const openImportModal = () => showDialog(IMPORT_ID);
+export const closeImportModal = () => hideDialog(IMPORT_ID);
 
 export function initDialogs() {
-  for (const [id, close] of closers()) closeOnDimmedClick(document.getElementById(id), close);
-  // The help content is exchanged on every language change, so its closing
-  // button is found by delegation rather than bound once.
-  document.getElementById(HELP).addEventListener('click', (event) => {
-    if (event.target.closest('[data-action="close-help"]')) closeHelp();
-  });
+  registerDialog(CHANGELOG_ID, closeChangelog);
+  registerDialog(EXPORT_ID, closeExportModal);
+  registerDialog(IMPORT_ID, closeImportModal);
   document.getElementById('changelog-ok').addEventListener('click', closeChangelog);
   document.getElementById('export-cancel').addEventListener('click', closeExportModal);
   document.getElementById('import-cancel').addEventListener('click', closeImportModal);

@@ -1,6 +1,6 @@
 // Page-wide keys. Ctrl/Cmd+F is tested before Escape, also while a dialog is
 // open. Escape typed in the search box never arrives here: the search stops it.
-import { closeAllDialogs } from './dialogs.js';
+import { closeAllDialogs } from './overlays.js';
 
 export function pageKeydown(event) {
   if ((event.ctrlKey || event.metaKey) && !event.altKey && (event.key || '').toLowerCase() === 'f') {
@@ -11,5 +11,7 @@ export function pageKeydown(event) {
     box.select();
     return;
   }
-  if (event.key === 'Escape') closeAllDialogs();
+  // An input method that is composing (a Chinese user dismissing the
+  // candidate list) takes Escape for itself.
+  if (event.key === 'Escape' && !event.isComposing && event.keyCode !== 229) closeAllDialogs();
 }

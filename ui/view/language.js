@@ -1,0 +1,33 @@
+// Switching the interface language: every bound text, the help, the edit
+// button and the select follow at once; the views redraw through `redraw`,
+// which main.js hands in.
+import { state } from '../deck/state.js';
+import { saveData } from '../deck/save.js';
+import { setCurrentLang, t } from '../presentation/text-table.js';
+import { applyTexts } from '../presentation/i18n.js';
+import { renderHelp } from './help.js';
+
+let redraw = () => {};
+
+export function initLanguage(hooks) {
+  redraw = hooks.redraw;
+}
+
+/** Makes `code` the current language (German when it is none) and brings every text up to date. Does not save. */
+export function applyLang(code) {
+  const lang = setCurrentLang(code);
+  state.appData.lang = lang;
+  document.documentElement.lang = lang;
+  applyTexts();
+  renderHelp();
+  document.getElementById('btn-edit').textContent = t(state.editMode ? 'btn_done' : 'btn_edit');
+  const select = document.getElementById('lang-select');
+  if (select.value !== lang) select.value = lang;
+  redraw();
+}
+
+/** The language select's action. */
+export function changeLang(code) {
+  applyLang(code);
+  return saveData();
+}
