@@ -154,8 +154,9 @@ test('clicks on the moon step it through its phases, and the halo shows only at 
   await page.close();
 });
 
-test('the star painter fills each layer with its count of stars inside the window, twinkling by CSS alone', async () => {
+test('the star painter fills each layer with its count of stars inside the window, twinkling by CSS alone at night', async () => {
   const { page } = await open();
+  await setNight(page, true);
   const layers = await sky(page, () => {
     window.__sky.paintStars(1400, 900);
     return ['stars-small', 'stars-medium', 'stars-large'].map((name) => {
@@ -168,7 +169,12 @@ test('the star painter fills each layer with its count of stars inside the windo
         count: stars.length,
         inside: stars.every(([x, y]) => Number.isInteger(x) && Number.isInteger(y) && x >= 0 && x < 1400 && y >= 0 && y < 900),
         size: `${style.width} × ${style.height}`,
-        twinkle: twinkle && { name: twinkle.animationName, period: twinkle.effect.getTiming().duration, direction: twinkle.effect.getTiming().direction },
+        twinkle: twinkle && {
+          name: twinkle.animationName,
+          period: twinkle.effect.getTiming().duration,
+          direction: twinkle.effect.getTiming().direction,
+          state: twinkle.playState,
+        },
         pointer: style.pointerEvents,
       };
     });
@@ -183,7 +189,7 @@ test('the star painter fills each layer with its count of stars inside the windo
     assert.equal(got.count, w.count, w.name);
     assert.equal(got.inside, true, `${w.name}: a star outside the window`);
     assert.equal(got.size, w.size, w.name);
-    assert.deepEqual(got.twinkle, { name: 'twinkle', period: w.period, direction: 'alternate' }, w.name);
+    assert.deepEqual(got.twinkle, { name: 'twinkle', period: w.period, direction: 'alternate', state: 'running' }, w.name);
     assert.equal(got.pointer, 'none', w.name);
   });
   await page.close();
