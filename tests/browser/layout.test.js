@@ -177,6 +177,8 @@ test('tool entries keep their state colours under the pointer, in the night them
     {
       name: 'a tool with the dead mark', tool: 'tool-bare', background: 'rgba(229, 72, 77, 0.1)',
       color: 'rgb(163, 33, 28)', edge: '4px rgb(229, 72, 77)', after: '" ⚠️"',
+      // The mark has its own night colours; they too win under the pointer.
+      night: { background: 'rgba(229, 72, 77, 0.18)', color: 'rgb(255, 138, 128)' },
     },
   ];
   for (const night of [false, true]) {
@@ -186,8 +188,9 @@ test('tool entries keep their state colours under the pointer, in the night them
       await page.hover(`${toolRow(c.tool)} .tool-main`);
       const seen = await look(c.tool);
       const label = `${c.name}${night ? ', night' : ''}`;
-      assert.equal(seen.background, c.background, label);
-      assert.equal(seen.color, c.color, label);
+      const want = { ...c, ...(night ? c.night : {}) };
+      assert.equal(seen.background, want.background, label);
+      assert.equal(seen.color, want.color, label);
       assert.equal(seen.after, c.after, label);
       if (c.edge) assert.equal(seen.edge, c.edge, label);
     }
