@@ -1,7 +1,6 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { DE } from '../../ui/presentation/texts-de.js';
-import { EN } from '../../ui/presentation/texts-en.js';
+import { I18N } from '../../ui/presentation/text-table.js';
 import { CHANGELOG } from '../../ui/presentation/changelog.js';
 
 const HEADINGS_DE = [
@@ -90,10 +89,12 @@ function checkHelp(help, german, lang) {
   assert.deepEqual(shapeOf(help), shapeOf(german), `${lang}: same sections, items, symbols and actions as German`);
 }
 
-const TRANSLATIONS = [
-  { lang: 'de', help: DE.help, search: 'Strg+F' },
-  { lang: 'en', help: EN.help, search: 'Ctrl+F' },
-];
+const DE = I18N.de;
+const TRANSLATIONS = Object.entries(I18N).map(([lang, texts]) => ({
+  lang,
+  help: texts.help,
+  search: lang === 'de' ? 'Strg+F' : 'Ctrl+F',
+}));
 
 test('every language has a well-formed help with the German shape', () => {
   for (const c of TRANSLATIONS) checkHelp(c.help, DE.help, c.lang);
@@ -144,7 +145,7 @@ test('the shape check rejects a translation that strays from German', () => {
     { name: 'no closing button', apply: (help) => { delete help.close; } },
   ];
   for (const m of mutations) {
-    const help = structuredClone(EN.help);
+    const help = structuredClone(I18N.en.help);
     m.apply(help);
     assert.throws(() => checkHelp(help, DE.help, 'en'), assert.AssertionError, m.name);
   }

@@ -39,11 +39,15 @@ test('every language of the list has a table, and only those', () => {
 
 test('t looks up the current language, then German, then gives the key', (t_) => {
   I18N.en.__empty_for_test = '';
-  t_.after(() => { delete I18N.en.__empty_for_test; });
+  I18N.de.__german_only_for_test = 'nur Deutsch';
+  t_.after(() => {
+    delete I18N.en.__empty_for_test;
+    delete I18N.de.__german_only_for_test;
+  });
   const cases = [
     { name: 'German text', lang: 'de', key: 'err_start', text: '❌ Start fehlgeschlagen.' },
     { name: 'English text', lang: 'en', key: 'err_start', text: '❌ Launch failed.' },
-    { name: 'missing in French falls back to German', lang: 'fr', key: 'err_start', text: '❌ Start fehlgeschlagen.' },
+    { name: 'missing in French falls back to German', lang: 'fr', key: '__german_only_for_test', text: 'nur Deutsch' },
     { name: 'French own row', lang: 'fr', key: 'btn_done', text: '✅ Terminé' },
     { name: 'unknown language uses German', lang: 'xx', key: 'btn_done', text: '✅ Fertig' },
     { name: 'unknown key gives the key', lang: 'en', key: 'no_such_key', text: 'no_such_key' },

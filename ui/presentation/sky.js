@@ -7,7 +7,12 @@
  * entry, so white is twice as likely as #cce among the small stars.
  */
 export const STAR_LAYERS = Object.freeze([
-  Object.freeze({ name: 'small', className: 'stars-small', area: 9000, colours: Object.freeze(['white', 'white', '#cce']) }),
+  Object.freeze({
+    name: 'small',
+    className: 'stars-small',
+    area: 9000,
+    colours: Object.freeze(['white', 'white', '#cce']),
+  }),
   Object.freeze({ name: 'medium', className: 'stars-medium', area: 22000, colours: Object.freeze(['white', '#ffe']) }),
   Object.freeze({ name: 'large', className: 'stars-large', area: 52000, colours: Object.freeze(['white', '#ffe']) }),
 ]);

@@ -2,6 +2,10 @@
 // too; putting the texts into the page is i18n.js's job.
 import { DE } from './texts-de.js';
 import { EN } from './texts-en.js';
+import { FR } from './texts-fr.js';
+import { IT } from './texts-it.js';
+import { ES } from './texts-es.js';
+import { ZH } from './texts-zh.js';
 
 export const LANG_LIST = Object.freeze([
   { code: 'de', name: 'Deutsch', label: 'DE' },
@@ -12,52 +16,7 @@ export const LANG_LIST = Object.freeze([
   { code: 'zh', name: '中文', label: '中文' },
 ]);
 
-// French, Italian, Spanish and Chinese hold only their first rows so far;
-// every other key falls back to German through `t`.
-export const I18N = {
-  de: DE,
-  en: EN,
-  fr: {
-    btn_edit: '✏️ Modifier le menu',
-    btn_done: '✅ Terminé',
-    btn_new_note: '📝 Nouvelle note',
-    note_title: '📝 Note',
-    check_title: '☑️ Checklist',
-    board_grip: '📌 ⇕ Tableau d’épingles',
-    lang_title: 'Langue',
-    confirm_note: 'Vraiment fermer cette note ? Son contenu sera perdu !',
-  },
-  it: {
-    btn_edit: '✏️ Modifica menu',
-    btn_done: '✅ Fatto',
-    btn_new_note: '📝 Nuova nota',
-    note_title: '📝 Nota',
-    check_title: '☑️ Checklist',
-    board_grip: '📌 ⇕ Bacheca',
-    lang_title: 'Lingua',
-    confirm_note: 'Chiudere davvero questa nota? Il contenuto andrà perso!',
-  },
-  es: {
-    btn_edit: '✏️ Editar menú',
-    btn_done: '✅ Listo',
-    btn_new_note: '📝 Nueva nota',
-    note_title: '📝 Nota',
-    check_title: '☑️ Checklist',
-    board_grip: '📌 ⇕ Tablón',
-    lang_title: 'Idioma',
-    confirm_note: '¿Cerrar esta nota? ¡Su contenido se perderá!',
-  },
-  zh: {
-    btn_edit: '✏️ 编辑菜单',
-    btn_done: '✅ 完成',
-    btn_new_note: '📝 新建便签',
-    note_title: '📝 便签',
-    check_title: '☑️ 清单',
-    board_grip: '📌 ⇕ 便签板',
-    lang_title: '语言',
-    confirm_note: '确定关闭此便签？内容将丢失！',
-  },
-};
+export const I18N = { de: DE, en: EN, fr: FR, it: IT, es: ES, zh: ZH };
 
 const has = (map, key) => map !== undefined && Object.hasOwn(map, key) && map[key] !== undefined && map[key] !== null;
 
