@@ -20,6 +20,7 @@ import { initDialogs, openChangelog, openExportModal, openImportModal } from './
 import { initHelp, openHelp } from './view/help.js';
 import { applyLang, changeLang, initLanguage } from './view/language.js';
 import { toggleTheme } from './view/theme-toggle.js';
+import { initNightSky, generateStars } from './view/night-sky.js';
 import { openMakerSite } from './view/footer.js';
 import { applyNotesSpace, migrateNotesIntoSpace } from './notes/notes-space.js';
 import { renderNotes } from './notes/notes.js';
@@ -44,6 +45,7 @@ function wire() {
     },
   });
   initOverlays();
+  initNightSky();
   setFocusFallback(focusSuccessor);
   initDialogs();
   initToolEditor();
@@ -91,6 +93,7 @@ async function start() {
       applyTheme,
       applyNotesSpace,
       applyLang,
+      generateStars,
       render,
       migrateNotesIntoSpace,
       renderNotes,

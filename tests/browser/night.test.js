@@ -1,8 +1,7 @@
-// The night theme's look on the real page: night colours, the sky with its
-// stars, the moon that takes clicks only at night, and controls that stay
-// clickable above it. The theme toggle's saving and the resize wait are the
-// page's wiring and are tested with it; here the test sets the night flag and
-// paints the stars itself.
+// The night theme on the real page: night colours, the sky with its stars,
+// the moon that takes clicks only at night, controls that stay clickable
+// above it, the toggle that saves the theme, and the stars that follow the
+// window size.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { pageSuite } from './harness.js';
@@ -119,8 +118,6 @@ test('the moon takes clicks at its place only at night, and never from a header 
 
 test('clicks on the moon step it through its phases, and the halo shows only at night in the halo phase', async () => {
   const { page } = await open();
-  // The test's own stand-in for the page's wiring of the moon's click.
-  await sky(page, () => document.getElementById('moon-easter-egg').addEventListener('click', window.__sky.cycleMoonPhase));
   await setNight(page, true);
   const look = () =>
     page.evaluate(() => {
@@ -192,5 +189,67 @@ test('the star painter fills each layer with its count of stars inside the windo
     assert.deepEqual(got.twinkle, { name: 'twinkle', period: w.period, direction: 'alternate', state: 'running' }, w.name);
     assert.equal(got.pointer, 'none', w.name);
   });
+  await page.close();
+});
+
+const shadowCounts = (page) =>
+  page.evaluate(() =>
+    ['stars-small', 'stars-medium', 'stars-large'].map(
+      (name) => document.querySelector(`.${name}`).style.boxShadow.split(/,\s*(?![^(]*\))/).filter(Boolean).length,
+    ),
+  );
+
+test('the toggle switches the theme and saves it; only the exact value night starts at night', async () => {
+  const starts = [
+    ['night', true],
+    ['Night', false],
+    ['dark', false],
+    [true, false],
+  ];
+  for (const [theme, night] of starts) {
+    const { page } = await openWithHost({ stored: { ...deck(), theme } });
+    assert.equal(await page.evaluate(() => document.body.classList.contains('night-mode')), night, String(theme));
+    await page.close();
+  }
+  const { page, dialogs } = await openWithHost({ stored: deck(), saveFailures: 1 });
+  await page.click('#theme-toggle');
+  await page.waitForFunction(() => window.__fakeHost.calls.some((c) => c.command === 'save_settings'));
+  assert.equal(await page.evaluate(() => document.body.classList.contains('night-mode')), true, 'a failed save keeps the look');
+  assert.equal(await page.textContent('#theme-toggle'), '☀️');
+  assert.equal(dialogs.length, 1, 'the failure is reported once');
+  await page.click('#theme-toggle');
+  await page.waitForFunction(() => window.__fakeHost.saves.length >= 1);
+  await page.click('#theme-toggle');
+  await page.waitForFunction(() => window.__fakeHost.saves.length >= 2);
+  assert.equal((await page.evaluate(() => window.__fakeHost.stored)).theme, 'night');
+  assert.equal(dialogs.length, 1);
+  await page.close();
+});
+
+test('the stars are counted from the window size at start and once after a burst of resizes', async () => {
+  const sizes = [
+    [{ width: 1400, height: 900 }, [140, 57, 24]],
+    [{ width: 1024, height: 700 }, null],
+    [{ width: 2400, height: 1400 }, null],
+  ];
+  for (const [viewport, expected] of sizes) {
+    const { page } = await openWithHost({ stored: deck(), viewport });
+    const counts = await shadowCounts(page);
+    const want = await sky(page, ({ width, height }) => import(new URL('presentation/sky.js', location.href).href)
+      .then((m) => m.starCounts(width, height)), viewport);
+    assert.deepEqual(counts, expected ?? want, `${viewport.width}x${viewport.height}`);
+    await page.close();
+  }
+  const { page } = await openWithHost({ stored: deck() });
+  await page.evaluate(() => {
+    window.__paints = 0;
+    new MutationObserver(() => window.__paints++).observe(document.querySelector('.stars-small'), { attributes: true });
+  });
+  for (const width of [1300, 1200, 1100, 1000]) await page.setViewportSize({ width, height: 800 });
+  await page.waitForFunction(() => window.__paints > 0);
+  await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 400)));
+  assert.equal(await page.evaluate(() => window.__paints), 1);
+  assert.deepEqual(await shadowCounts(page), await page.evaluate(
+    () => import(new URL('presentation/sky.js', location.href).href).then((m) => m.starCounts(innerWidth, innerHeight))));
   await page.close();
 });
