@@ -16,7 +16,10 @@ import { pageKeydown } from './view/page-keys.js';
 import { toggleEditMode } from './view/edit-mode.js';
 import { openAddTool, openEditTool, initToolEditor } from './view/tool-editor.js';
 import { openAddCard, openEditCard, initCardEditor } from './view/card-editor.js';
-import { initDialogs, openChangelog, openExportModal, openImportModal } from './view/dialogs.js';
+import { initDialogs, openChangelog } from './view/dialogs.js';
+import { initExportDialog, openExportModal, shareCard } from './view/export-dialog.js';
+import { initImportDialog, openImportModal } from './view/import-dialog.js';
+import { resetAll } from './view/reset.js';
 import { initHelp, openHelp } from './view/help.js';
 import { applyLang, changeLang, initLanguage } from './view/language.js';
 import { toggleTheme } from './view/theme-toggle.js';
@@ -38,6 +41,7 @@ function wire() {
   setReporter(showOutcome);
   setDeadMarkPainter(applyDeadMarks);
   onDocumentChanged(() => render());
+  onDocumentChanged((change) => change.notes && renderNotes());
   initLanguage({
     redraw: () => {
       render();
@@ -48,9 +52,11 @@ function wire() {
   initNightSky();
   setFocusFallback(focusSuccessor);
   initDialogs();
+  initExportDialog();
+  initImportDialog();
   initToolEditor();
   initCardEditor();
-  initHelp({ export: openExportModal, import: openImportModal });
+  initHelp({ export: openExportModal, import: openImportModal, reset: resetAll });
   initDeckView({
     launch,
     'edit-tool': ({ card, tool }) => openEditTool(card, tool),
@@ -58,6 +64,7 @@ function wire() {
     'add-tool': ({ card }) => openAddTool(card),
     'edit-card': ({ card }) => openEditCard(card),
     'delete-card': ({ card }) => deleteCard(card),
+    'share-card': ({ card, control }) => shareCard(card, control),
     'add-card': () => openAddCard(),
     import: () => openImportModal(),
   });

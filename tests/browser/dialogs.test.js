@@ -10,10 +10,11 @@ const openWithHost = pageSuite();
 const VIEWPORT = { width: 1200, height: 800 };
 const open = () => openWithHost({ stored: deck(), viewport: VIEWPORT });
 
-// The export and import dialogs have no opener on the page yet besides the
-// empty deck; their operations are called directly.
-const callDialogs = (page, operation) =>
-  page.evaluate(async (op) => (await import(new URL('view/dialogs.js', location.href).href))[op](), operation);
+// The help's buttons open the export and import dialogs.
+const openFromHelp = async (page, action) => {
+  await page.click('#btn-help');
+  await page.click(`#help-content [data-action="${action}"]`);
+};
 
 const DIALOGS = [
   {
@@ -34,8 +35,8 @@ const DIALOGS = [
   },
   { overlay: 'help-modal-overlay', open: (page) => page.click('#btn-help') },
   { overlay: 'changelog-modal-overlay', open: (page) => page.click('#version-badge') },
-  { overlay: 'export-modal-overlay', open: (page) => callDialogs(page, 'openExportModal') },
-  { overlay: 'import-modal-overlay', open: (page) => callDialogs(page, 'openImportModal') },
+  { overlay: 'export-modal-overlay', open: (page) => openFromHelp(page, 'help-export') },
+  { overlay: 'import-modal-overlay', open: (page) => openFromHelp(page, 'help-import') },
 ];
 
 // The box grows in when shown; its final edges are known once that is over.

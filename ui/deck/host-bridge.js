@@ -61,16 +61,26 @@ export function createHostBridge(host) {
 /** Null when the page runs outside the host. */
 export let hostBridge = createHostBridge(globalThis.ankerpadHost);
 
+// The host object itself, for the commands outside the facade.
+let rawHost = globalThis.ankerpadHost;
+
 /** Test seam: node tests hand in a fake host with the same shape. */
 export function installHost(host) {
   hostBridge = createHostBridge(host);
+  rawHost = host;
 }
 
-/** Raw command call for the few commands outside the facade (export). */
+/** Whether a host is there to take commands outside the facade. */
+export const hasHost = () => Boolean(rawHost) && typeof rawHost.invoke === 'function';
+
+/**
+ * Raw command call for the few commands outside the facade (export). Unlike
+ * the facade it rejects: with the host's error text, or NO_HOST.
+ */
 export function invokeHost(command, args = {}) {
-  const host = globalThis.ankerpadHost;
-  if (!host || typeof host.invoke !== 'function') {
-    return Promise.reject(new Error(NO_HOST));
-  }
-  return host.invoke(command, args);
+  if (!hasHost()) return Promise.reject(new Error(NO_HOST));
+  return rawHost.invoke(command, args);
 }
+
+/** The text of a rejection of invokeHost. */
+export const errorText = describeError;

@@ -5,9 +5,14 @@
 
 let lastIssued = 0;
 
-/** `prefix-<ms>`, strictly increasing within a run. `now` is injectable for tests. */
-export function newId(prefix, now = Date.now) {
+/** The current time in milliseconds, strictly increasing within a run. `now` is injectable for tests. */
+export function newStamp(now = Date.now) {
   const time = Math.max(Math.trunc(now()), lastIssued + 1);
   lastIssued = time;
-  return `${prefix}-${time}`;
+  return time;
+}
+
+/** `prefix-<ms>`, strictly increasing within a run. */
+export function newId(prefix, now = Date.now) {
+  return `${prefix}-${newStamp(now)}`;
 }

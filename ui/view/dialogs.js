@@ -1,11 +1,9 @@
-// The changelog dialog, and the export and import dialogs' frames: opening,
-// closing and their registration with the shared dialog rules.
+// The changelog dialog: opening, closing and its registration with the
+// shared dialog rules.
 import { CHANGELOG } from '../presentation/changelog.js';
 import { registerDialog, showDialog, hideDialog } from './overlays.js';
 
 const CHANGELOG_ID = 'changelog-modal-overlay';
-const EXPORT_ID = 'export-modal-overlay';
-const IMPORT_ID = 'import-modal-overlay';
 
 function el(tag, className, text) {
   const node = document.createElement(tag);
@@ -33,16 +31,8 @@ export function openChangelog() {
   showDialog(CHANGELOG_ID, { focus: document.getElementById('changelog-ok') });
 }
 export const closeChangelog = () => hideDialog(CHANGELOG_ID);
-export const openExportModal = () => showDialog(EXPORT_ID);
-export const closeExportModal = () => hideDialog(EXPORT_ID);
-export const openImportModal = () => showDialog(IMPORT_ID);
-export const closeImportModal = () => hideDialog(IMPORT_ID);
 
 export function initDialogs() {
   registerDialog(CHANGELOG_ID, closeChangelog);
-  registerDialog(EXPORT_ID, closeExportModal);
-  registerDialog(IMPORT_ID, closeImportModal);
   document.getElementById('changelog-ok').addEventListener('click', closeChangelog);
-  document.getElementById('export-cancel').addEventListener('click', closeExportModal);
-  document.getElementById('import-cancel').addEventListener('click', closeImportModal);
 }

@@ -8,3 +8,8 @@ export function toggleEditMode() {
   document.getElementById('edit-mode-bar').classList.toggle('active', state.editMode);
   document.getElementById('btn-edit').textContent = t(state.editMode ? 'btn_done' : 'btn_edit');
 }
+
+/** Leaves edit mode if it is on. The caller redraws the deck. */
+export function endEditMode() {
+  if (state.editMode) toggleEditMode();
+}

@@ -1,0 +1,252 @@
+// Decks as files: the export and share files, the checks and the clean-up
+// of a file being imported, merge, replace and reset. No DOM and no texts:
+// rejections and failures come back as text keys, which the dialogs word.
+//
+// A file to import comes from anyone. Everything taken from it is rebuilt
+// member by member with fresh ids; nothing of it is trusted to have the
+// shapes the rest of the page relies on.
+import { cardsOf, isRecord, toolsOf } from './records.js';
+import { newStamp } from './ids.js';
+import { detectType, stripEnclosingQuotes } from './tool-types.js';
+import { errorText, hasHost, invokeHost } from './host-bridge.js';
+
+export const EXPORT_APP = 'Ankerpad';
+export const EXPORT_VERSION = 1;
+
+// The name given to imported tools without one. The same German word in
+// every language: it is data, stored in the file and shown in the tray.
+export const UNNAMED_TOOL = 'Unbenannt';
+
+const NOTE_TITLE_MAX_UNITS = 60;
+const SAFE_NAME_MAX = 40;
+
+// ---- Text hygiene --------------------------------------------------------
+
+const LONE_SURROGATE = /[\uD800-\uDBFF](?![\uDC00-\uDFFF])|(?<![\uD800-\uDBFF])[\uDC00-\uDFFF]/g;
+
+/**
+ * `text` with every lone surrogate replaced by U+FFFD. The host's JSON
+ * reader refuses a lone surrogate, so one such character in an imported
+ * file would make every later save of the whole document fail. (Chromium
+ * 102 has no String#toWellFormed.)
+ */
+export const wellFormed = (text) => text.replace(LONE_SURROGATE, '\uFFFD');
+
+/** The first `max` UTF-16 units of `text`, one less rather than half a surrogate pair. */
+export function cutUnits(text, max) {
+  if (text.length <= max) return text;
+  const last = text.charCodeAt(max - 1);
+  const end = last >= 0xd800 && last <= 0xdbff ? max - 1 : max;
+  return text.slice(0, end);
+}
+
+const isFiniteNonZero = (value) => typeof value === 'number' && Number.isFinite(value) && value !== 0;
+
+/**
+ * A title or name as the file holds it, as text: a non-empty string, or a
+ * finite non-zero number written as its digits. Anything else (objects,
+ * lists, booleans) is no name and answers null.
+ */
+function nameText(value) {
+  if (typeof value === 'string') return value === '' ? null : wellFormed(value);
+  if (isFiniteNonZero(value)) return String(value);
+  return null;
+}
+
+const textOr = (value, fallback) => (typeof value === 'string' ? wellFormed(value) : fallback);
+const numberOr = (value, fallback) => (typeof value === 'number' && Number.isFinite(value) ? value : fallback);
+
+// ---- Writing -------------------------------------------------------------
+
+/** The UTC date of `ms` as YYYY-MM-DD: the date in file names follows UTC, not the local clock. */
+export const utcDate = (ms) => new Date(ms).toISOString().slice(0, 10);
+
+/**
+ * The card's title made fit for a file name: lower case, runs of other
+ * characters than digits, a to z and ä ö ü é è ê à ç as one hyphen, no
+ * hyphen at either end, at most 40 characters; "karte" when nothing is left.
+ */
+export function safeName(title) {
+  const text = typeof title === 'string' ? title : isFiniteNonZero(title) ? String(title) : '';
+  const name = text
+    .toLowerCase()
+    .replace(/[^0-9a-zäöüéèêàç]+/g, '-')
+    .replace(/^-+|-+$/g, '')
+    .slice(0, SAFE_NAME_MAX);
+  return name || 'karte';
+}
+
+function fileText(marker, cards, notes) {
+  const file = { _export: marker, cards };
+  if (notes !== undefined) file.notes = notes;
+  return JSON.stringify(file, null, 2);
+}
+
+function marker(ms, includesNotes) {
+  return { app: EXPORT_APP, version: EXPORT_VERSION, exportedAt: new Date(ms).toISOString(), includesNotes };
+}
+
+/**
+ * The whole deck as an export file: `{ defaultName, contents }`. One moment
+ * `ms` gives both the name's date and `exportedAt`. Only card records are
+ * written: an element of `cards` that is no card would make the file
+ * refused by the import.
+ */
+export function deckExport(doc, { includeNotes, ms }) {
+  const notes = includeNotes ? (Array.isArray(doc.notes) ? doc.notes : []) : undefined;
+  return {
+    defaultName: `ankerpad-settings-${utcDate(ms)}.json`,
+    contents: fileText(marker(ms, Boolean(includeNotes)), cardsOf(doc), notes),
+  };
+}
+
+/** One card as a share file: never with notes. */
+export function cardExport(card, { ms }) {
+  return {
+    defaultName: `ankerpad-karte-${safeName(card.title)}-${utcDate(ms)}.json`,
+    contents: fileText({ ...marker(ms, false), singleCard: true }, [card]),
+  };
+}
+
+/** What the export dialog's summary counts. */
+export function deckCounts(doc) {
+  const cards = cardsOf(doc);
+  return {
+    cards: cards.length,
+    tools: cards.reduce((sum, card) => sum + toolsOf(card).length, 0),
+    notes: Array.isArray(doc.notes) ? doc.notes.length : 0,
+  };
+}
+
+/**
+ * Hands a file to the host's save dialog. Answers `{ saved: path }`,
+ * `{ cancelled: true }`, `{ noHost: true }` (the page runs outside the host)
+ * or `{ key: 'err_export', detail }`.
+ */
+export async function saveFile({ defaultName, contents }) {
+  if (!hasHost()) return { noHost: true };
+  try {
+    const path = await invokeHost('export_text_file', { defaultName, contents });
+    return path === null || path === undefined ? { cancelled: true } : { saved: String(path) };
+  } catch (error) {
+    return { key: 'err_export', detail: errorText(error) };
+  }
+}
+
+// ---- Reading -------------------------------------------------------------
+
+/** The text of a file as read: a leading byte order mark is no part of the JSON. */
+export const withoutBom = (text) => (text.charCodeAt(0) === 0xfeff ? text.slice(1) : text);
+
+/**
+ * Checks a parsed file in a fixed order and answers the key of the first
+ * rule it breaks, or null when it can be imported. The marker is not
+ * required, so a copy of settings.json imports like an export file.
+ */
+export function validateImportShape(value) {
+  if (value === null || typeof value !== 'object') return 'err_notobj';
+  if (!Array.isArray(value.cards)) return 'err_nocards';
+  for (const card of value.cards) {
+    if (!isRecord(card) || nameText(card.title) === null || !Array.isArray(card.tools)) return 'err_cardformat';
+  }
+  if (Object.hasOwn(value, 'notes') && !Array.isArray(value.notes)) return 'err_notesarr';
+  return null;
+}
+
+/** What the import preview counts in an accepted file, and its export date (first 10 characters) or ''. */
+export function fileCounts(data) {
+  const notes = Array.isArray(data.notes) ? data.notes.length : 0;
+  const exportedAt = isRecord(data._export) ? data._export.exportedAt : undefined;
+  return {
+    cards: data.cards.length,
+    tools: data.cards.reduce((sum, card) => sum + card.tools.length, 0),
+    notes,
+    exportedOn: typeof exportedAt === 'string' ? cutUnits(exportedAt, 10) : '',
+  };
+}
+
+const asRecord = (value) => (isRecord(value) ? value : {});
+
+function importedTool(raw, id) {
+  const tool = asRecord(raw);
+  // The tool dialog's rule: blanks and one pair of quotes around a target
+  // would make a link a path that never opens. A target that is no text
+  // becomes the program placeholder.
+  const url = typeof tool.url === 'string' ? wellFormed(stripEnclosingQuotes(tool.url)) : '';
+  return {
+    id,
+    icon: textOr(tool.icon, '🔗'),
+    name: nameText(tool.name) ?? UNNAMED_TOOL,
+    url,
+    type: detectType(url),
+  };
+}
+
+/**
+ * New card records for the cards of a file, in file order, with ids
+ * `card-imp-<stamp>-<i>` and `tool-imp-<stamp>-<i>-<j>`: one stamp for the
+ * whole call, and ids of the file never reused. Only the members the deck
+ * knows are taken.
+ */
+export function regenerateIds(cards, now = Date.now) {
+  const stamp = newStamp(now);
+  return cards.map((raw, i) => {
+    const card = asRecord(raw);
+    const tools = Array.isArray(card.tools) ? card.tools : [];
+    return {
+      id: `card-imp-${stamp}-${i}`,
+      icon: textOr(card.icon, '📁'),
+      title: nameText(card.title) ?? '',
+      color: textOr(card.color, ''),
+      tools: tools.map((tool, j) => importedTool(tool, `tool-imp-${stamp}-${i}-${j}`)),
+    };
+  });
+}
+
+function importedItem(raw) {
+  const item = asRecord(raw);
+  return { t: textOr(item.t, ''), d: item.d === true };
+}
+
+/** New note records for the notes of a file, with ids `note-imp-<stamp>-<i>` and a stamp of their own. */
+export function regenerateNoteIds(notes, now = Date.now) {
+  const stamp = newStamp(now);
+  return notes.map((raw, i) => {
+    const note = asRecord(raw);
+    return {
+      id: `note-imp-${stamp}-${i}`,
+      title: typeof note.title === 'string' ? cutUnits(wellFormed(note.title), NOTE_TITLE_MAX_UNITS) : '',
+      content: textOr(note.content, ''),
+      mode: note.mode === 'check' ? 'check' : 'text',
+      anchor: note.anchor === 'space' ? 'space' : '',
+      items: Array.isArray(note.items) ? note.items.map(importedItem) : [],
+      x: numberOr(note.x, 100),
+      y: numberOr(note.y, 100),
+      width: numberOr(note.width, 300),
+      height: numberOr(note.height, 220),
+      pinned: note.pinned !== false,
+    };
+  });
+}
+
+/**
+ * Applies an accepted file to `doc`: `replace` makes its cards the deck,
+ * else they are added after the existing ones; its notes are added after
+ * the existing notes only with `includeNotes`. An import never removes a
+ * note, and nothing else of the document changes.
+ */
+export function applyImport(doc, data, { replace, includeNotes }, now = Date.now) {
+  const cards = regenerateIds(data.cards, now);
+  if (replace || !Array.isArray(doc.cards)) doc.cards = cards;
+  else doc.cards.push(...cards);
+  if (includeNotes && Array.isArray(data.notes)) {
+    if (!Array.isArray(doc.notes)) doc.notes = [];
+    doc.notes.push(...regenerateNoteIds(data.notes, now));
+  }
+}
+
+/** Empties the deck. Notes, theme, language and the notes space stay; a note list that is no list becomes empty. */
+export function resetDeck(doc) {
+  doc.cards = [];
+  if (!Array.isArray(doc.notes)) doc.notes = [];
+}

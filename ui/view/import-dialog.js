@@ -1,0 +1,157 @@
+// The import dialog: a file chosen on the page is read, checked and shown
+// as a preview; the import button applies it by merge or replace. The
+// dialog is either empty (no file accepted) or holds one pending file, and
+// a rejected file returns it to empty, so that what the preview shows is
+// always what the button applies.
+import { state } from '../deck/state.js';
+import { documentChanged } from '../deck/changes.js';
+import { applyImport, fileCounts, validateImportShape, withoutBom } from '../deck/transfer.js';
+import { logError } from '../deck/notify.js';
+import { t } from '../presentation/text-table.js';
+import { askConfirm, showMessage, showOutcome } from './messages.js';
+import { registerDialog, showDialog, hideDialog, singleClick } from './overlays.js';
+
+const OVERLAY_ID = 'import-modal-overlay';
+
+const byId = (id) => document.getElementById(id);
+const chooser = () => byId('import-file-input');
+const importButton = () => byId('import-confirm-btn');
+
+function el(tag, className, text) {
+  const node = document.createElement(tag);
+  if (className) node.className = className;
+  if (text !== undefined) node.textContent = text;
+  return node;
+}
+
+// A word of the text table that follows later language changes by itself.
+function word(key) {
+  const node = el('span', '', t(key));
+  node.dataset.i18n = key;
+  return node;
+}
+
+function line(className, ...parts) {
+  const node = el('div', className);
+  node.append(...parts);
+  return node;
+}
+
+// The parsed content of the accepted file, or null.
+let pendingImportData = null;
+// Counts the files chosen: a slow read of an earlier file that ends after a
+// later choice is dropped.
+let reading = 0;
+// Counts the dialog's openings, so that an import finishing late closes only
+// the opening it was started from.
+let opening = 0;
+
+/** The empty state: no pending file, nothing shown, notes unticked, merge selected, button disabled. */
+function resetDialog() {
+  pendingImportData = null;
+  reading += 1;
+  chooser().value = '';
+  byId('import-preview').hidden = true;
+  byId('import-preview').replaceChildren();
+  byId('import-mode-row').hidden = true;
+  byId('import-notes-row').hidden = true;
+  byId('import-include-notes').checked = false;
+  byId('import-mode-merge').checked = true;
+  importButton().disabled = true;
+}
+
+export function openImportModal() {
+  opening += 1;
+  resetDialog();
+  showDialog(OVERLAY_ID, { focus: chooser() });
+}
+
+export function closeImportModal() {
+  hideDialog(OVERLAY_ID);
+  resetDialog();
+}
+
+function reject(text) {
+  resetDialog();
+  showMessage(text);
+}
+
+function showPreview(data) {
+  const counts = fileCounts(data);
+  const heading = el('strong');
+  heading.append(word('imp_read'));
+  const lines = [
+    heading,
+    line('preview-line', `• ${counts.cards} `, word('exp_cards')),
+    line('preview-line', `• ${counts.tools} `, word('exp_tools')),
+  ];
+  if (counts.notes > 0) lines.push(line('preview-line', `• 📝 ${counts.notes} `, word('word_notes')));
+  // Text from the file: only ever as text.
+  if (counts.exportedOn) lines.push(line('preview-exported', word('imp_exported'), counts.exportedOn));
+  const preview = byId('import-preview');
+  preview.replaceChildren(...lines);
+  preview.hidden = false;
+  byId('import-mode-row').hidden = false;
+  byId('import-notes-row').hidden = counts.notes === 0;
+  importButton().disabled = false;
+}
+
+/** Reads, parses and checks a chosen file; an accepted one becomes the pending file. */
+export async function handleImportFileSelect(file) {
+  if (!file) return;
+  const ticket = ++reading;
+  let text;
+  try {
+    text = withoutBom(await file.text());
+  } catch (error) {
+    logError('Datei lesen fehlgeschlagen:', error);
+    if (ticket === reading) reject(t('err_fileread'));
+    return;
+  }
+  if (ticket !== reading) return;
+  let data;
+  try {
+    data = JSON.parse(text);
+  } catch {
+    reject(t('err_json'));
+    return;
+  }
+  const problem = validateImportShape(data);
+  if (problem) {
+    reject(`❌ ${t(problem)}`);
+    return;
+  }
+  pendingImportData = data;
+  showPreview(data);
+}
+
+/**
+ * Applies the pending file. The file is taken and the button disabled before
+ * anything waits, so that a second click cannot apply it again; success is
+ * reported only when the save succeeded.
+ */
+export async function doImport() {
+  const data = pendingImportData;
+  if (!data) return;
+  const replace = byId('import-mode-replace').checked;
+  if (replace && !askConfirm(t('confirm_replace'))) return;
+  const includeNotes = byId('import-include-notes').checked && Array.isArray(data.notes);
+  const started = opening;
+  pendingImportData = null;
+  importButton().disabled = true;
+  applyImport(state.appData, data, { replace, includeNotes });
+  // The save reports its first failure of a run itself; any later one would
+  // go unseen, and the user must not believe the import is on disk.
+  const reportedBefore = state.saveErrorShown;
+  const saved = await documentChanged({ recheck: true, notes: includeNotes });
+  if (started === opening) closeImportModal();
+  if (saved.success) showMessage(t('imp_ok'));
+  else if (reportedBefore || !state.saveErrorShown) showOutcome(saved);
+}
+
+export function initImportDialog() {
+  registerDialog(OVERLAY_ID, closeImportModal);
+  chooser().addEventListener('change', () => handleImportFileSelect(chooser().files[0]));
+  byId('import-cancel').addEventListener('click', closeImportModal);
+  importButton().addEventListener('click', singleClick(doImport));
+}
