@@ -170,6 +170,10 @@ test('the page has no accessibility violations besides the design colours, in th
       const result = await window.axe.run(document, { rules: { 'color-contrast': { enabled: false } } });
       return result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
     });
+  const fromHelp = async (action) => {
+    await page.click('#btn-help');
+    await page.click(`#help-content [data-action="${action}"]`);
+  };
   const states = [
     ['deck', async () => {}],
     ['edit mode', () => toggleEditMode(page)],
@@ -177,8 +181,17 @@ test('the page has no accessibility violations besides the design colours, in th
     ['card dialog', () => page.click('#btn-new-card')],
     ['help', () => page.click('#btn-help')],
     ['changelog', () => page.click('#version-badge')],
-    ['export dialog', () => page.evaluate(async () => (await import(new URL('view/dialogs.js', location.href).href)).openExportModal())],
-    ['import dialog', () => page.evaluate(async () => (await import(new URL('view/dialogs.js', location.href).href)).openImportModal())],
+    ['export dialog', () => fromHelp('help-export')],
+    ['import dialog', () => fromHelp('help-import')],
+    [
+      'import dialog with a file read',
+      async () => {
+        await fromHelp('help-import');
+        const file = { cards: [{ title: 'A', tools: [] }], notes: [{}] };
+        await page.setInputFiles('#import-file-input', { name: 'a.json', mimeType: 'application/json', buffer: Buffer.from(JSON.stringify(file)) });
+        await page.waitForFunction(() => !document.getElementById('import-notes-row').hidden);
+      },
+    ],
   ];
   for (const [name, enter] of states) {
     await page.keyboard.press('Escape');
