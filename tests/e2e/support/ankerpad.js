@@ -79,12 +79,13 @@ async function connectToPage(port, program) {
   return { browser, page };
 }
 
-// `onSpawn` (optional) sees the program's process handle as soon as it runs.
-export async function startAnkerpad(desktop, { settings, onSpawn } = {}) {
+// `onSpawn` (optional) sees the program's process handle as soon as it runs;
+// `env` (optional) adds variables to the program's environment (a time zone).
+export async function startAnkerpad(desktop, { settings, onSpawn, env: extraEnv = {} } = {}) {
   const dirs = await prepareDirs();
   const settingsFile = path.join(dirs.config, 'zz.tallwick.ankerpad', 'settings.json');
   if (settings !== undefined) await writeSettings(settingsFile, settings);
-  const env = programEnv(dirs, desktop.display);
+  const env = { ...programEnv(dirs, desktop.display), ...extraEnv };
   const port = await freePort();
   const program = startProcess(BINARY, [], {
     env: { ...env, QTWEBENGINE_REMOTE_DEBUGGING: `127.0.0.1:${port}` },

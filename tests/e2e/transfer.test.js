@@ -1,0 +1,216 @@
+// Export and import in the real program: the deck goes out through the host's
+// save dialog, driven like a user would, and comes back in by merge.
+//
+// The program runs in a time zone whose date differs from the UTC date at
+// the moment of the test, so that a file name made from the local date
+// would show.
+import assert from 'node:assert/strict';
+import fs from 'node:fs/promises';
+import path from 'node:path';
+import { after, before, describe, test } from 'node:test';
+import { startAnkerpad } from './support/ankerpad.js';
+import { startDesktop } from './support/desktop.js';
+import { pathExists, SUITE_TIMEOUT_MS, waitFor } from './support/process.js';
+
+// UTC+14 has another date than UTC from 10:00 UTC to midnight, UTC-12 from
+// midnight to 12:00 UTC. The switch at 11:00 leaves an hour either side; only
+// a run that crosses midnight UTC would meet equal dates, and the export test
+// says so instead of passing without meaning.
+function zoneWithOtherDate(now = new Date()) {
+  return now.getUTCHours() >= 11
+    ? { tz: 'Etc/GMT-14', offsetMinutes: 14 * 60 }
+    : { tz: 'Etc/GMT+12', offsetMinutes: -12 * 60 };
+}
+
+// The document as the host hands it out: its objects' keys sorted.
+function sortedKeys(value) {
+  if (Array.isArray(value)) return value.map(sortedKeys);
+  if (value === null || typeof value !== 'object') return value;
+  return Object.fromEntries(
+    Object.keys(value)
+      .sort()
+      .map((key) => [key, sortedKeys(value[key])]),
+  );
+}
+
+const dateIn = (iso, offsetMinutes) => new Date(Date.parse(iso) + offsetMinutes * 60000).toISOString().slice(0, 10);
+
+const DOCUMENT = {
+  lang: 'de',
+  theme: 'day',
+  notes: [{ id: 'note-1', content: 'Grüße ✓ 中文', x: 10, y: 20, width: 300, height: 220, pinned: true }],
+  cards: [
+    {
+      id: 'card-buero',
+      icon: '🧰',
+      title: 'Büro & IT',
+      color: '#009999',
+      tools: [
+        { id: 'tool-wiki', icon: '🌍', name: 'Wiki „intern“', url: 'https://wiki.example/', type: 'link' },
+        { id: 'tool-ablage', icon: '', name: 'Ablage', url: '/srv/ablage', type: 'path' },
+      ],
+    },
+    { id: 'card-leer', icon: '', title: 'Leer', color: '', tools: [] },
+  ],
+};
+
+describe('export and import through the real program', { timeout: SUITE_TIMEOUT_MS }, () => {
+  const zone = zoneWithOtherDate();
+  let desktop;
+  let app;
+  let exported;
+
+  before(async () => {
+    desktop = await startDesktop();
+    app = await startAnkerpad(desktop, { settings: DOCUMENT, env: { TZ: zone.tz } });
+    await app.waitForMainWindow(true);
+  });
+
+  after(async () => {
+    await app?.stop();
+    await desktop?.stop();
+  });
+
+  // Confirms the save dialog's proposed name in the work folder: the name
+  // field holds the name, and the folder is typed in front of it.
+  async function saveIntoWorkFolder() {
+    const dialog = await app.waitForExtraWindow('the save dialog');
+    await desktop.x.activate(dialog.id);
+    await desktop.x.key('Home');
+    await desktop.x.type(`${app.dirs.work}/`);
+    await desktop.x.key('Return');
+  }
+
+  // The page's message boxes are the host's own modal windows: the debugging
+  // port reports their text, and the user's Return answers them (OK).
+  async function answerMessageBox(messages, count) {
+    const box = await app.waitForExtraWindow('the message box');
+    await desktop.x.activate(box.id);
+    await desktop.x.key('Return');
+    await waitFor('the message box to close', async () => (await app.extraWindows()).length === 0);
+    await waitFor('its text to be reported', () => messages.length >= count);
+  }
+
+  function recordMessages() {
+    const messages = [];
+    const record = (dialog) => messages.push(dialog.message());
+    app.page.on('dialog', record);
+    return { messages, stop: () => app.page.off('dialog', record) };
+  }
+
+  test('the page runs in the chosen time zone', async () => {
+    assert.equal(await app.page.evaluate(() => new Date().getTimezoneOffset()), -zone.offsetMinutes);
+  });
+
+  test('export writes the deck with notes to the file chosen in the save dialog, named by the UTC date', async () => {
+    const { page } = app;
+    await page.click('#btn-help');
+    await page.click('#help-content [data-action="help-export"]');
+    await page.click('#export-modal-overlay .check-row');
+    await page.click('#export-save');
+
+    await saveIntoWorkFolder();
+    await page.waitForFunction(() => !document.getElementById('export-modal-overlay').classList.contains('active'));
+
+    const files = await fs.readdir(app.dirs.work);
+    assert.equal(files.length, 1, files.join(', '));
+    const [name] = files;
+    exported = path.join(app.dirs.work, name);
+    const text = await fs.readFile(exported, 'utf8');
+    const { exportedAt } = JSON.parse(text)._export;
+    assert.match(exportedAt, /^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z$/);
+    assert.equal(name, `ankerpad-settings-${exportedAt.slice(0, 10)}.json`);
+    assert.notEqual(dateIn(exportedAt, zone.offsetMinutes), exportedAt.slice(0, 10), 'local and UTC dates differ');
+
+    const expected = JSON.stringify(
+      {
+        _export: { app: 'Ankerpad', version: 1, exportedAt, includesNotes: true },
+        cards: sortedKeys(DOCUMENT.cards),
+        notes: sortedKeys(DOCUMENT.notes),
+      },
+      null,
+      2,
+    );
+    assert.equal(text, expected);
+    assert.ok((await fs.readFile(exported)).equals(Buffer.from(expected, 'utf8')), 'UTF-8 without a byte order mark');
+  });
+
+  test('importing that file by merge adds copies of its cards with fresh ids and leaves the notes', async () => {
+    assert.ok(exported && (await pathExists(exported)), 'the export test ran');
+    const { page } = app;
+    const { messages, stop } = recordMessages();
+    try {
+      await page.click('#btn-help');
+      await page.click('#help-content [data-action="help-import"]');
+      await page.setInputFiles('#import-file-input', exported);
+      await page.waitForFunction(() => !document.getElementById('import-confirm-btn').disabled);
+      assert.equal(
+        await page.evaluate(() => document.getElementById('import-preview').innerText.split('\n').slice(1, 4).join(' | ')),
+        '• 2 Karten | • 2 Tools | • 📝 1 Notizen',
+      );
+      await page.click('#import-confirm-btn', { noWaitAfter: true });
+      await answerMessageBox(messages, 1);
+      assert.deepEqual(messages, ['✅ Import erfolgreich!']);
+    } finally {
+      stop();
+    }
+
+    const stored = JSON.parse(await fs.readFile(app.settingsFile, 'utf8'));
+    assert.deepEqual(stored.notes, DOCUMENT.notes);
+    assert.deepEqual(stored.cards.slice(0, 2), DOCUMENT.cards);
+    const copies = stored.cards.slice(2);
+    assert.equal(copies.length, 2);
+    const stamp = copies[0].id.match(/^card-imp-(\d+)-0$/)?.[1];
+    assert.ok(stamp, copies[0].id);
+    const withoutIds = (card) => ({ ...card, id: undefined, tools: card.tools.map((tool) => ({ ...tool, id: undefined })) });
+    assert.deepEqual(copies.map(withoutIds), DOCUMENT.cards.map(withoutIds));
+    assert.deepEqual(
+      copies.map((card) => [card.id, card.tools.map((tool) => tool.id)]),
+      [
+        [`card-imp-${stamp}-0`, [`tool-imp-${stamp}-0-0`, `tool-imp-${stamp}-0-1`]],
+        [`card-imp-${stamp}-1`, []],
+      ],
+    );
+    assert.equal(await page.locator('#main-grid .card').count(), 4);
+  });
+
+  test('a card shared from edit mode is saved alone under its safe name', async () => {
+    const { page } = app;
+    await page.click('#btn-edit');
+    await page.click('.card[data-card-id="card-buero"] [data-action="share-card"]');
+    await saveIntoWorkFolder();
+    const file = await waitFor('the share file', async () =>
+      (await fs.readdir(app.dirs.work)).find((name) => name.startsWith('ankerpad-karte-')),
+    );
+    const shared = JSON.parse(await fs.readFile(path.join(app.dirs.work, file), 'utf8'));
+    assert.equal(file, `ankerpad-karte-büro-it-${shared._export.exportedAt.slice(0, 10)}.json`);
+    assert.deepEqual(shared, {
+      _export: { app: 'Ankerpad', version: 1, exportedAt: shared._export.exportedAt, includesNotes: false, singleCard: true },
+      cards: [sortedKeys(DOCUMENT.cards[0])],
+    });
+  });
+
+  test('reset from the help empties the deck after its confirmation and keeps the notes', async () => {
+    const { page } = app;
+    const { messages, stop } = recordMessages();
+    try {
+      await page.click('#btn-help');
+      // The confirmation is asked inside the click: the click ends when it is answered.
+      const clicked = page.click('#help-content [data-action="help-reset"]');
+      await answerMessageBox(messages, 1);
+      await clicked;
+    } finally {
+      stop();
+    }
+    assert.deepEqual(messages, [
+      'Wirklich alle Karten & Tools löschen?\n\nDu startest danach mit einem leeren Deck.\nDeine Notizen bleiben erhalten.',
+    ]);
+    await page.waitForSelector('#main-grid .empty-deck');
+    const stored = await waitFor('the empty deck on disk', async () => {
+      const doc = JSON.parse(await fs.readFile(app.settingsFile, 'utf8'));
+      return doc.cards.length === 0 && doc;
+    });
+    assert.deepEqual(stored, { ...sortedKeys(DOCUMENT), cards: [] });
+    assert.equal(await page.textContent('#btn-edit'), '✏️ Menü bearbeiten', 'edit mode has ended');
+  });
+});
