@@ -100,6 +100,21 @@ test('a file with a byte order mark is read; one whose note list is empty shows 
   await page.waitForFunction(() => !document.getElementById('import-confirm-btn').disabled);
   assert.deepEqual(await importState(page), { preview: true, modes: true, notesRow: false, button: true, chosen: true });
   assert.ok(!(await previewText(page)).includes('📝'));
+  // Closing forgets the file; the next opening is empty, the chooser too, so the same file can be chosen again.
+  await page.keyboard.press('Escape');
+  await openFromHelp(page, 'help-import');
+  assert.deepEqual(await importState(page), EMPTY);
+  await chooseFile(page, jsonFile(`\uFEFF${JSON.stringify(file)}`));
+  await page.waitForFunction(() => !document.getElementById('import-confirm-btn').disabled);
+  await page.close();
+});
+
+test('without the host the export becomes a download under the same name', async () => {
+  const { page } = await open({ noHost: true });
+  await openFromHelp(page, 'help-export');
+  const [download] = await Promise.all([page.waitForEvent('download'), page.click('#export-save')]);
+  assert.match(download.suggestedFilename(), /^ankerpad-settings-\d{4}-\d\d-\d\d\.json$/);
+  assert.equal(await overlayActive(page, 'export-modal-overlay'), false);
   await page.close();
 });
 
