@@ -21,6 +21,8 @@ import { initHelp, openHelp } from './view/help.js';
 import { applyLang, changeLang, initLanguage } from './view/language.js';
 import { toggleTheme } from './view/theme-toggle.js';
 import { openMakerSite } from './view/footer.js';
+import { buildSymbolGrids } from './view/emoji-picker.js';
+import { initDragDrop } from './view/drag-drop.js';
 import { applyNotesSpace, migrateNotesIntoSpace } from './notes/notes-space.js';
 import { renderNotes } from './notes/notes.js';
 
@@ -42,6 +44,7 @@ function wire() {
       render();
       renderNotes();
     },
+    rebuildPickers: buildSymbolGrids,
   });
   initOverlays();
   setFocusFallback(focusSuccessor);
@@ -59,6 +62,7 @@ function wire() {
     'add-card': () => openAddCard(),
     import: () => openImportModal(),
   });
+  initDragDrop();
   on(
     'btn-edit',
     'click',
@@ -84,6 +88,7 @@ async function start() {
   try {
     wire();
     await runStartup({
+      buildSymbolGrids,
       fillLangSelect: () => fillLangSelect(byId('lang-select'), currentLang()),
       showVersion: (text) => {
         byId('version-badge').textContent = text;
