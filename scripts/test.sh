@@ -36,6 +36,7 @@ export QTWEBENGINE_DISABLE_SANDBOX=1
 
 suite "host unit tests" ctest --test-dir build --output-on-failure --no-tests=error -j"$JOBS"
 suite "host unit tests, address/undefined sanitizer" bash scripts/sanitizer-tests.sh
+suite "lint: import directions, markup, format" npm run --silent lint
 suite "interface logic (tests/ui)" node --test --test-reporter=spec tests/ui/
 suite "page in a browser (tests/browser)" node --test --test-reporter=spec --test-concurrency=1 tests/browser/
 suite "end to end (tests/e2e)" node --test --test-reporter=spec --test-concurrency=1 tests/e2e/

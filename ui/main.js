@@ -25,6 +25,8 @@ import { applyLang, changeLang, initLanguage } from './view/language.js';
 import { toggleTheme } from './view/theme-toggle.js';
 import { initNightSky, generateStars } from './view/night-sky.js';
 import { openMakerSite } from './view/footer.js';
+import { buildSymbolGrids } from './view/emoji-picker.js';
+import { initDragDrop } from './view/drag-drop.js';
 import { applyNotesSpace, migrateNotesIntoSpace } from './notes/notes-space.js';
 import { renderNotes } from './notes/notes.js';
 
@@ -47,6 +49,7 @@ function wire() {
       render();
       renderNotes();
     },
+    rebuildPickers: buildSymbolGrids,
   });
   initOverlays();
   initNightSky();
@@ -68,6 +71,7 @@ function wire() {
     'add-card': () => openAddCard(),
     import: () => openImportModal(),
   });
+  initDragDrop();
   on(
     'btn-edit',
     'click',
@@ -93,6 +97,7 @@ async function start() {
   try {
     wire();
     await runStartup({
+      buildSymbolGrids,
       fillLangSelect: () => fillLangSelect(byId('lang-select'), currentLang()),
       showVersion: (text) => {
         byId('version-badge').textContent = text;

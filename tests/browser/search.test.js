@@ -115,7 +115,9 @@ test('Escape in the search box clears it and leaves an open dialog open; outside
 test('Ctrl+F focuses the search box and selects its whole text instead of the browser find', async () => {
   const { page } = await openWithHost({ stored: deck() });
   await page.fill('#search-box', 'wiki');
-  await page.click('h1');
+  // Away from the box: a click on the page's empty area.
+  await page.mouse.click(5, 890);
+  assert.notEqual(await page.evaluate(() => document.activeElement.id), 'search-box');
   // Listening on window, after the page's own handler on the document.
   await page.evaluate(() => {
     window.addEventListener('keydown', (event) => { window.__findPrevented = event.defaultPrevented; });

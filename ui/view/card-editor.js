@@ -7,6 +7,7 @@ import { t } from '../presentation/text-table.js';
 import { showMessage } from './messages.js';
 import { registerDialog, showDialog, hideDialog, singleClick } from './overlays.js';
 import { resetSymbolField, symbolToSave, wireSymbolField } from './symbol-field.js';
+import { attachSymbolPicker, preparePicker } from './emoji-picker.js';
 
 // The order is the order of the dots in the dialog; values are stored as written.
 export const CARD_COLORS = Object.freeze(
@@ -56,6 +57,7 @@ function openCardDialog(next, titleKey) {
   const card = next.card ?? {};
   el('card-modal-title').textContent = t(titleKey);
   resetSymbolField(el('card-input-icon'), el('card-icon-preview'), DEFAULT_CARD_ICON, card.icon);
+  preparePicker(el('card-emoji-grid'), { adding: next.mode === 'add' });
   el('card-input-name').value = typeof card.title === 'string' ? card.title : '';
   buildColorGrid(card.color);
   showDialog(OVERLAY_ID, { focus: el('card-input-name') });
@@ -92,6 +94,7 @@ export function saveCard() {
 export function initCardEditor() {
   registerDialog(OVERLAY_ID, closeCardModal);
   wireSymbolField(el('card-input-icon'), el('card-icon-preview'), DEFAULT_CARD_ICON);
+  attachSymbolPicker(el('card-emoji-grid'), el('card-input-icon'), el('card-icon-preview'), DEFAULT_CARD_ICON);
   el('card-color-grid').addEventListener('click', (event) => {
     const dot = event.target.closest('.color-dot');
     if (dot) buildColorGrid(dot.dataset.color);

@@ -78,6 +78,7 @@ function createToolEl(tool, card) {
   viewOfRecord.set(tool, row);
   row.append(createToolMain(tool));
   if (state.editMode) {
+    row.draggable = true;
     row.append(
       el('span', 'tool-divider'),
       button('tool-edit-btn', '🖊️', t('title_edit'), 'edit-tool'),
@@ -95,6 +96,7 @@ function createCardHeader(card) {
   if (state.editMode) {
     const grip = el('span', 'card-drag-handle', '⠿');
     grip.title = t('title_drag_card');
+    grip.draggable = true;
     title.append(grip);
   }
   if (typeof card.icon === 'string' && card.icon !== '') title.append(el('span', 'card-icon', card.icon), ' ');
@@ -180,6 +182,23 @@ export function focusSuccessor(control) {
   const record = row ? toolOfRow.get(row) : cardView && cardOfView.get(cardView);
   const scope = record ? viewOf(record) : grid();
   return scope?.querySelector(`[data-action="${action}"]`) ?? null;
+}
+
+/**
+ * The drawn deck views around `node` and the records behind them:
+ * `{ row, tool, view, card }`, each null where `node` lies outside such a
+ * view of the grid.
+ */
+export function deckViewsAt(node) {
+  const element = node instanceof Element ? node : node?.parentElement;
+  const view = element && grid().contains(element) ? element.closest('.card') : null;
+  const row = view ? element.closest('.tool-row') : null;
+  return {
+    row,
+    tool: (row && toolOfRow.get(row)) ?? null,
+    view,
+    card: (view && cardOfView.get(view)) ?? null,
+  };
 }
 
 // ---- Actions ------------------------------------------------------------

@@ -8,9 +8,11 @@ import { applyTexts } from '../presentation/i18n.js';
 import { renderHelp } from './help.js';
 
 let redraw = () => {};
+let rebuildPickers = () => {};
 
 export function initLanguage(hooks) {
   redraw = hooks.redraw;
+  rebuildPickers = hooks.rebuildPickers ?? rebuildPickers;
 }
 
 /** Makes `code` the current language (German when it is none) and brings every text up to date. Does not save. */
@@ -23,6 +25,9 @@ export function applyLang(code) {
   document.getElementById('btn-edit').textContent = t(state.editMode ? 'btn_done' : 'btn_edit');
   const select = document.getElementById('lang-select');
   if (select.value !== lang) select.value = lang;
+  // The pickers carry texts of their own (tooltip of "∅", the expander);
+  // rebuilt, they also lose their marks while the fields keep their values.
+  rebuildPickers();
   redraw();
 }
 

@@ -8,6 +8,7 @@ import { t } from '../presentation/text-table.js';
 import { showMessage } from './messages.js';
 import { registerDialog, showDialog, hideDialog, singleClick } from './overlays.js';
 import { resetSymbolField, symbolToSave, wireSymbolField } from './symbol-field.js';
+import { attachSymbolPicker, preparePicker } from './emoji-picker.js';
 
 const OVERLAY_ID = 'modal-overlay';
 const EMPTY_PREVIEW = DEFAULT_ICONS.link;
@@ -22,6 +23,7 @@ function openToolDialog(next, titleKey, subKey, tool = {}) {
   el('modal-title').textContent = t(titleKey);
   el('modal-sub').textContent = t(subKey);
   resetSymbolField(el('input-icon'), el('icon-preview'), EMPTY_PREVIEW, tool.icon);
+  preparePicker(el('emoji-grid'), { adding: next.mode === 'add' });
   el('input-name').value = typeof tool.name === 'string' ? tool.name : '';
   el('input-url').value = typeof tool.url === 'string' ? tool.url : '';
   showDialog(OVERLAY_ID, { focus: el('input-name') });
@@ -73,6 +75,7 @@ export function saveModal() {
 export function initToolEditor() {
   registerDialog(OVERLAY_ID, closeModal);
   wireSymbolField(el('input-icon'), el('icon-preview'), EMPTY_PREVIEW);
+  attachSymbolPicker(el('emoji-grid'), el('input-icon'), el('icon-preview'), EMPTY_PREVIEW);
   el('modal-cancel').addEventListener('click', closeModal);
   el('modal-save').addEventListener('click', singleClick(saveModal));
 }

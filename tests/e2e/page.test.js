@@ -1,0 +1,106 @@
+// The page's shared rules and its languages and themes, in the real program:
+// repaired ids reach the disk, a double click starts a program once, Tab
+// stays in a dialog, and the language and theme survive a restart.
+import assert from 'node:assert/strict';
+import fs from 'node:fs/promises';
+import path from 'node:path';
+import { after, before, describe, test } from 'node:test';
+import { startAnkerpad } from './support/ankerpad.js';
+import { startDesktop } from './support/desktop.js';
+import { makeTempDir, SUITE_TIMEOUT_MS, waitFor } from './support/process.js';
+
+const readStored = async (app) => JSON.parse(await fs.readFile(app.settingsFile, 'utf8'));
+
+describe('the page in the running program', { timeout: SUITE_TIMEOUT_MS }, () => {
+  let desktop;
+  let fixture;
+  let app;
+  const runLog = () => path.join(fixture, 'runs.log');
+
+  before(async () => {
+    fixture = await makeTempDir('ankerpad-page-');
+    await fs.writeFile(path.join(fixture, 'count.exe'), `#!/bin/sh\necho ran >> '${runLog()}'\n`, { mode: 0o755 });
+    desktop = await startDesktop();
+    app = await startAnkerpad(desktop, {
+      settings: {
+        lang: 'de',
+        notes: [],
+        cards: [
+          null,
+          { id: 'dup', icon: '', title: 'Eins', color: '', tools: [{ id: 't', icon: '', name: 'Zähler', url: path.join(fixture, 'count.exe'), type: 'local' }] },
+          { id: 'dup', icon: '', title: 'Zwei', color: '', tools: [{ id: 't', icon: '', name: 'Netz', url: 'https://example.org/', type: 'link' }] },
+        ],
+      },
+    });
+  });
+
+  after(async () => {
+    await app?.stop();
+    await desktop?.stop();
+    if (fixture) await fs.rm(fixture, { recursive: true, force: true });
+  });
+
+  test('repeated ids are repaired at start and written to disk; foreign elements stay', async () => {
+    const stored = await waitFor('the repaired file', async () => {
+      const doc = await readStored(app);
+      return doc.cards[2].id !== 'dup' && doc;
+    });
+    assert.equal(stored.cards[0], null);
+    assert.equal(stored.cards[1].id, 'dup');
+    assert.match(stored.cards[2].id, /^card-fix-\d+-0$/);
+    assert.match(stored.cards[2].tools[0].id, /^tool-fix-\d+-1$/);
+  });
+
+  test('a double click on a program tool starts it once', async () => {
+    await app.page.locator('.tool-row', { hasText: 'Zähler' }).locator('.tool-main').dblclick();
+    await waitFor('the program to run', () => fs.readFile(runLog(), 'utf8').catch(() => ''));
+    // Give a second start every chance to show up before counting.
+    await app.page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 500)));
+    assert.equal((await fs.readFile(runLog(), 'utf8')).trim().split('\n').length, 1);
+  });
+
+  test('Tab stays inside an open dialog, and Escape gives the focus back to its opener', async () => {
+    const { page } = app;
+    await page.click('#btn-new-card');
+    await page.waitForFunction(() => document.activeElement?.id === 'card-input-name');
+    for (let i = 0; i < 15; i++) await page.keyboard.press('Tab');
+    assert.equal(await page.evaluate(() => Boolean(document.activeElement.closest('#card-modal-overlay .modal'))), true);
+    await page.keyboard.press('Escape');
+    await page.waitForFunction(() => document.activeElement?.id === 'btn-new-card');
+  });
+
+  test('French and then Chinese are saved and shown, help included', async () => {
+    const { page } = app;
+    for (const [lang, edit, help] of [
+      ['fr', '✏️ Modifier le menu', /Ouvrir les outils/],
+      ['zh', '✏️ 编辑菜单', /[\u4e00-\u9fff]/],
+    ]) {
+      await page.selectOption('#lang-select', lang);
+      await waitFor(`the file to hold ${lang}`, async () => (await readStored(app)).lang === lang);
+      assert.equal(await page.textContent('#btn-edit'), edit);
+      assert.equal(await page.evaluate(() => document.documentElement.lang), lang);
+      assert.match(await page.textContent('#help-content h3'), help);
+    }
+  });
+
+  test('the night theme is saved and comes back after a restart, with the moon taking clicks', async () => {
+    await app.page.click('#theme-toggle');
+    await waitFor('the file to hold night', async () => (await readStored(app)).theme === 'night');
+    const saved = await fs.readFile(app.settingsFile, 'utf8');
+    await app.stop();
+    app = await startAnkerpad(desktop, { settings: saved });
+    const { page } = app;
+    assert.equal(await page.evaluate(() => document.body.classList.contains('night-mode')), true);
+    assert.equal(await page.evaluate(() => document.documentElement.lang), 'zh');
+    const stars = await page.evaluate(() => document.querySelector('.stars-small').style.boxShadow.length);
+    assert.ok(stars > 0, 'the stars are painted at start');
+    const hit = await page.evaluate(() => {
+      const moon = document.getElementById('moon-easter-egg').getBoundingClientRect();
+      return document.elementFromPoint(moon.x + moon.width / 2, moon.y + moon.height / 2)?.closest('#moon-easter-egg') !== null;
+    });
+    assert.equal(hit, true, 'the moon is on top at its place');
+    await page.click('#moon-easter-egg');
+    assert.equal(await page.getAttribute('#moon-easter-egg', 'data-phase'), 'half');
+    if (process.env.ANKERPAD_SHOTS) await page.screenshot({ path: path.join(process.env.ANKERPAD_SHOTS, 'night-zh.png') });
+  });
+});
