@@ -10,7 +10,7 @@ import { fillLangSelect } from './presentation/i18n.js';
 import { applyTheme } from './presentation/theme.js';
 import { render, applyDeadMarks, applySearch, searchKeydown, initDeckView, focusSuccessor } from './view/deck-view.js';
 import { deleteCard, deleteTool } from './view/deletes.js';
-import { showOutcome } from './view/messages.js';
+import { askConfirm, showMessage, showOutcome } from './view/messages.js';
 import { initOverlays, setFocusFallback, singleClick } from './view/overlays.js';
 import { pageKeydown } from './view/page-keys.js';
 import { toggleEditMode } from './view/edit-mode.js';
@@ -21,8 +21,8 @@ import { initHelp, openHelp } from './view/help.js';
 import { applyLang, changeLang, initLanguage } from './view/language.js';
 import { toggleTheme } from './view/theme-toggle.js';
 import { openMakerSite } from './view/footer.js';
-import { applyNotesSpace, migrateNotesIntoSpace } from './notes/notes-space.js';
-import { renderNotes } from './notes/notes.js';
+import { applyNotesSpace, initNotesSpaceBar, migrateNotesIntoSpace } from './notes/notes-space.js';
+import { createNote, initNotes, renderNotes } from './notes/notes.js';
 
 const byId = (id) => document.getElementById(id);
 const on = (id, type, handler) => byId(id).addEventListener(type, handler);
@@ -36,7 +36,8 @@ async function launch({ card, tool }) {
 function wire() {
   setReporter(showOutcome);
   setDeadMarkPainter(applyDeadMarks);
-  onDocumentChanged(() => render());
+  // A change of the notes alone leaves the deck as it is drawn.
+  onDocumentChanged((change) => change.notes || render());
   initLanguage({
     redraw: () => {
       render();
@@ -68,6 +69,9 @@ function wire() {
     }),
   );
   on('btn-new-card', 'click', singleClick(openAddCard));
+  initNotes({ confirm: askConfirm, message: showMessage });
+  initNotesSpaceBar();
+  on('btn-new-note', 'click', singleClick(createNote));
   on('btn-help', 'click', singleClick(openHelp));
   on('footer-help', 'click', singleClick(openHelp));
   on('version-badge', 'click', singleClick(openChangelog));
