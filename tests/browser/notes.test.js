@@ -78,7 +78,7 @@ test('a focus loss writes pending note edits at once', async () => {
   await page.close();
 });
 
-test('dragging moves a note with the pointer; a press or a double click without moving leaves an anchored note in place', async () => {
+test('dragging moves a note with the pointer; a press or a double click that barely moves leaves an anchored note in place', async () => {
   const anchored = textNote('note-space', { anchor: 'space', pinned: false, x: 40, y: 30, title: 'Pinnwand' });
   const { page } = await open({ stored: withNotes([textNote('note-a'), anchored], { notesSpace: 400 }) });
   await waitForQuiet(page);
@@ -95,7 +95,15 @@ test('dragging moves a note with the pointer; a press or a double click without 
   // The press raises the note; the double click renames instead of dragging.
   const spaceNote = `${note('note-space')}`;
   const where = await box(page, spaceNote);
-  await page.dblclick(`${spaceNote} .sticky-note-title`);
+  // A hand never holds quite still: the pointer moves a pixel or two in between.
+  const title = await box(page, `${spaceNote} .sticky-note-title`);
+  await page.mouse.move(title.x + 10, title.y + 5);
+  await page.mouse.down({ clickCount: 1 });
+  await page.mouse.move(title.x + 12, title.y + 6);
+  await page.mouse.up({ clickCount: 1 });
+  await page.mouse.down({ clickCount: 2 });
+  await page.mouse.move(title.x + 11, title.y + 7);
+  await page.mouse.up({ clickCount: 2 });
   assert.equal(await page.locator(`${spaceNote} .sticky-note-title-input`).count(), 1, 'the title field is open');
   assert.equal(await page.locator(`#notes-space > ${spaceNote}`).count(), 1, 'still anchored');
   assert.deepEqual(await box(page, spaceNote), where);
@@ -176,6 +184,14 @@ test('resizing stores the outer size after the burst; the note keeps at least 90
   assert.deepEqual({ width: stored.width, height: stored.height }, { width: 90, height: 56 });
   await waitForQuiet(page);
   assert.equal(await saveCount(page), before + 1);
+
+  // A hidden view measures 0 × 0; that is no size to store.
+  await page.$eval(note('note-a'), (view) => {
+    view.style.display = 'none';
+  });
+  await settle(page);
+  await waitForQuiet(page);
+  assert.deepEqual((({ width, height }) => ({ width, height }))(await noteRecord(page, 'note-a')), { width: 90, height: 56 });
   await page.close();
 });
 
