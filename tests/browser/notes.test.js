@@ -15,15 +15,29 @@ const storedNote = async (page, id) => (await storedDoc(page)).notes.find((n) =>
 const waitForStored = (page, check, arg) => page.waitForFunction(check, arg);
 const settle = (page) => page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
 
-// A save is pending on the 300 ms timer while this is set.
-const notesTimerPending = (page) =>
-  page.evaluate(async () => (await import(new URL('deck/state.js', location.href).href)).state.saveNotesTimer !== null);
-// Nothing pending and nothing unsaved: the saves of the start-up are through.
-const waitForQuiet = (page) =>
-  page.waitForFunction(async () => {
-    const { state } = await import(new URL('deck/state.js', location.href).href);
-    return state.saveNotesTimer === null && state.lastSavedJson === JSON.stringify(state.appData);
+// The page's own state module: a dynamic import from the page returns the
+// instance the page runs with. Kept on window, because a wait condition must
+// answer synchronously (a promise would count as true at once).
+const pageState = async (page) => {
+  await page.evaluate(async () => {
+    window.__noteState ??= (await import(new URL('deck/state.js', location.href).href)).state;
   });
+};
+
+// A save is pending on the 300 ms timer while this is set.
+const notesTimerPending = async (page) => {
+  await pageState(page);
+  return page.evaluate(() => window.__noteState.saveNotesTimer !== null);
+};
+
+// Nothing pending and nothing unsaved: the saves of the start-up are through.
+const waitForQuiet = async (page) => {
+  await pageState(page);
+  await page.waitForFunction(() => {
+    const state = window.__noteState;
+    return state.saveNotesTimer === null && state.reclampTimer === null && state.lastSavedJson === JSON.stringify(state.appData);
+  });
+};
 
 async function dragBy(page, selector, dx, dy) {
   const at = await box(page, selector);

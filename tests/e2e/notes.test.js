@@ -22,12 +22,17 @@ const deckDocument = () => ({
 
 const readStored = async (app) => JSON.parse(await fs.promises.readFile(app.settingsFile, 'utf8'));
 
-// Nothing pending in the page and nothing it holds unsaved.
-const waitForQuiet = (app) =>
-  app.page.waitForFunction(async () => {
-    const { state } = await import(new URL('deck/state.js', location.href).href);
+// Nothing pending in the page and nothing it holds unsaved. The state module
+// is kept on window first: a wait condition must answer synchronously.
+async function waitForQuiet(app) {
+  await app.page.evaluate(async () => {
+    window.__noteState ??= (await import(new URL('deck/state.js', location.href).href)).state;
+  });
+  await app.page.waitForFunction(() => {
+    const state = window.__noteState;
     return state.saveNotesTimer === null && state.reclampTimer === null && state.lastSavedJson === JSON.stringify(state.appData);
   });
+}
 
 async function showAndFocus(desktop, app) {
   const win = await app.waitForMainWindow(true);
