@@ -142,13 +142,17 @@ test('a release outside the window still ends the drag', async () => {
   await page.close();
 });
 
+// A click that never scrolls the page first (a pointer click may scroll the
+// target into view under load, which would change what the test measures).
+const clickInPlace = (page, selector) => page.$eval(selector, (node) => node.click());
+
 test('pinning and unpinning while the page is scrolled keep the note in place on screen', async () => {
   const { page } = await open({ stored: withNotes([textNote('note-a', { x: 300, y: 150 })], { notesSpace: 2500 }) });
   await page.evaluate(() => window.scrollTo(0, 500));
   await page.waitForFunction(() => window.scrollY === 500);
   const view = note('note-a');
   const before = await box(page, view);
-  await page.click(`${view} .pin-btn`);
+  await clickInPlace(page, `${view} .pin-btn`);
   await waitForStored(page, () => window.__fakeHost.stored.notes[0].pinned === false);
   assert.equal((await storedNote(page, 'note-a')).y, 650);
   assert.deepEqual(await box(page, view), before);
@@ -157,7 +161,7 @@ test('pinning and unpinning while the page is scrolled keep the note in place on
   await page.evaluate(() => window.scrollTo(0, 600));
   await page.waitForFunction(() => window.scrollY === 600);
   assert.equal((await box(page, view)).y, before.y - 100);
-  await page.click(`${view} .pin-btn`);
+  await clickInPlace(page, `${view} .pin-btn`);
   await waitForStored(page, () => window.__fakeHost.stored.notes[0].pinned === true);
   assert.equal((await storedNote(page, 'note-a')).y, 50);
   await page.evaluate(() => window.scrollTo(0, 0));

@@ -156,7 +156,8 @@ test('replace asks first; cancel keeps the file pending, OK replaces the cards a
   await page.click('#import-notes-row .check-row');
   await page.click('#import-confirm-btn');
   assert.equal(await overlayActive(page, 'import-modal-overlay'), true);
-  assert.equal(await saveCount(page), 0);
+  // The notes' first size report may save at start; the deck stays as it was.
+  assert.deepEqual((await appData(page)).cards, stored.cards);
   assert.deepEqual((await importState(page)).button, true, 'the file is still pending');
   const done = page.waitForEvent('dialog', (dialog) => dialog.type() === 'alert');
   await page.click('#import-confirm-btn');
@@ -209,7 +210,9 @@ test('the export dialog: summary, the name and text sent to the save dialog, can
   const file = JSON.parse(call.args.contents);
   assert.equal(call.args.defaultName, `ankerpad-settings-${file._export.exportedAt.slice(0, 10)}.json`);
   assert.equal(file._export.includesNotes, true);
-  assert.deepEqual(file.notes, stored.notes);
+  // The notes as the page holds them, their defaults filled in at start.
+  assert.deepEqual(file.notes, (await appData(page)).notes);
+  assert.deepEqual(file.notes.map((note) => note.content), ['privat', 'auch']);
   assert.deepEqual(file.cards, stored.cards);
   await page.waitForFunction(() => !document.getElementById('export-save').disabled);
   assert.equal(await overlayActive(page, 'export-modal-overlay'), true);
@@ -274,10 +277,12 @@ test('reset from the help asks first, empties the deck, keeps notes and preferen
   assert.deepEqual(messages(dialogs), [resetText]);
   assert.equal(await page.locator('#main-grid .card').count(), 3, 'cancel changes nothing');
   assert.equal(await page.textContent('#btn-edit'), '✅ Fertig');
+  const before = await appData(page);
+  const saves = await saveCount(page);
   await openFromHelp(page, 'help-reset');
-  await waitForSaves(page, 1);
+  await waitForSaves(page, saves + 1);
   const saved = await storedDoc(page);
-  assert.deepEqual(saved, { ...stored, cards: [] });
+  assert.deepEqual(saved, { ...before, cards: [] });
   assert.equal(await page.locator('#main-grid .empty-deck').count(), 1);
   assert.equal(await page.textContent('#btn-edit'), '✏️ Menü bearbeiten');
   assert.equal(await page.evaluate(() => document.getElementById('edit-mode-bar').classList.contains('active')), false);
