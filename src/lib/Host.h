@@ -9,7 +9,7 @@
 #include "../Expected.h"
 #include "../LaunchActions.h"
 #include "../SettingsStore.h"
-#include "../platform/SingleInstance.h"
+#include "../platform/qt/SingleInstance.h"
 #include "../platform/qt/QtOpener.h"
 #include "../platform/qt/QtProcessLauncher.h"
 #include "../platform/qt/QtSaveDialog.h"
