@@ -66,8 +66,10 @@ CommandResult CommandRegistry::dispatch(const std::string& name, const std::stri
     // an escape that strict JSON refuses; one such character must not make every later save fail.
     const auto args = json_text::parse(argsJson, json_text::LoneSurrogates::Replace);
     if (!args.ok()) {
-        if (args.error() == json_text::tooDeepText()) return Failure{QStringLiteral("%1: %2").arg(q(name), args.error())};
-        return Failure{QStringLiteral("%1: Argumente sind kein gültiges JSON (%2)").arg(q(name), args.error())};
+        if (args.error() == json_text::tooDeepText())
+            return Failure{QStringLiteral("%1: %2").arg(q(name), args.error())};
+        return Failure{
+            QStringLiteral("%1: Argumente sind kein gültiges JSON (%2)").arg(q(name), args.error())};
     }
     return dispatch(name, args.value());
 }

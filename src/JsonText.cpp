@@ -77,8 +77,10 @@ std::string shortenExponents(const std::string& text) {
             inString = true;
         } else if (c == 'e' || c == 'E') {
             std::size_t j = i + 1;
-            if (j < text.size() && text[j] == '-') out += text[j++];
-            else if (j < text.size() && text[j] == '+') ++j;
+            if (j < text.size() && text[j] == '-')
+                out += text[j++];
+            else if (j < text.size() && text[j] == '+')
+                ++j;
             while (j + 1 < text.size() && text[j] == '0' && text[j + 1] >= '0' && text[j + 1] <= '9') ++j;
             i = j - 1;
         }

@@ -46,7 +46,8 @@ struct CopyOutcome {
 CopyOutcome copyReplacing(const fs::path& from, const fs::path& to) {
     const auto bytes = readBytes(from);
     if (!bytes.ok()) return {CopyOutcome::Kind::SourceUnreadable, bytes.error()};
-    if (auto error = platform::writeDurably(to, bytes.value())) return {CopyOutcome::Kind::WriteFailed, *error};
+    if (auto error = platform::writeDurably(to, bytes.value()))
+        return {CopyOutcome::Kind::WriteFailed, *error};
     return {CopyOutcome::Kind::Done, {}};
 }
 
@@ -91,7 +92,8 @@ Expected<json> SettingsStore::load() const {
     if (!isFolder(file)) {
         const auto bytes = readBytes(file);
         if (!bytes.ok()) {
-            m_diagnostics << "settings.json nicht lesbar: " << bytes.error().toStdString() << '\n' << std::flush;
+            m_diagnostics << "settings.json nicht lesbar: " << bytes.error().toStdString() << '\n'
+                          << std::flush;
             return Failure{bytes.error()};
         }
         document = parseDocument(bytes.value());

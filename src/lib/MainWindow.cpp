@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMenu>
-#include <QWebEngineContextMenuRequest>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QWebEngineContextMenuRequest>
 
 #include "AppIdentity.h"
 #include "AppPage.h"

@@ -41,7 +41,8 @@ TEST_F(CommandRegistryTest, RefusesBadCallsWithATextNamingCommandAndArgumentBefo
     const std::string tooDeep = "{\"data\": " + std::string(600, '[') + std::string(600, ']') + "}";
     const Case cases[] = {
         {"foo", "{}", "Unbekannter Befehl: foo"},
-        {"save_settings", tooDeep, "save_settings: Die Daten sind zu tief verschachtelt (mehr als 512 Ebenen)"},
+        {"save_settings", tooDeep,
+         "save_settings: Die Daten sind zu tief verschachtelt (mehr als 512 Ebenen)"},
         {"launch_exe", std::string("{\"exePath\": \"a.exe\"}\0{", 22),
          "launch_exe: Argumente sind kein gültiges JSON (Der Text enthält ein NUL-Byte)"},
         {"Launch_Exe", "{\"exePath\": \"a.exe\"}", "Unbekannter Befehl: Launch_Exe"},
@@ -89,8 +90,8 @@ TEST_F(CommandRegistryTest, HandsWellFormedArgumentsToTheCommandAndIgnoresExtraK
 
 TEST_F(CommandRegistryTest, TakesLoneSurrogatesFromThePageAsReplacementCharacters) {
     // JSON.stringify("Karte \uD83D") — half an emoji, cut off by a text field's length limit.
-    const CommandResult result =
-        registry.dispatch("save_settings", std::string(R"({"data": {"title": "Karte \ud83d", "ok": "\ud83d\ude80"}})"));
+    const CommandResult result = registry.dispatch(
+        "save_settings", std::string(R"({"data": {"title": "Karte \ud83d", "ok": "\ud83d\ude80"}})"));
     ASSERT_TRUE(result.ok()) << result.error().toStdString();
     EXPECT_EQ(received.at("data"), json({{"title", "Karte \uFFFD"}, {"ok", "🚀"}}));
 }

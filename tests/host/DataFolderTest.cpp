@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
-
-#include "TestSupport.h"
-#include "platform/DataFolder.h"
-#include "platform/UserIdentity.h"
-
 #include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
+
+#include "TestSupport.h"
+#include "platform/DataFolder.h"
+#include "platform/UserIdentity.h"
 
 namespace ankerpad {
 namespace {
@@ -89,11 +88,17 @@ TEST(RuntimeFolder, FollowsXdgRuntimeDirOrFallsBackToAPrivateFolderInTheCacheNev
     };
     const Case cases[] = {
         {"XDG_RUNTIME_DIR set", "/run/user/1000", {}, QStringLiteral("/run/user/1000")},
-        {"no XDG_RUNTIME_DIR: the cache folder in HOME", {}, {},
+        {"no XDG_RUNTIME_DIR: the cache folder in HOME",
+         {},
+         {},
          home + QStringLiteral("/.cache/zz.tallwick.ankerpad-runtime")},
-        {"a relative XDG_RUNTIME_DIR is ignored", "run", {},
+        {"a relative XDG_RUNTIME_DIR is ignored",
+         "run",
+         {},
          home + QStringLiteral("/.cache/zz.tallwick.ankerpad-runtime")},
-        {"no XDG_RUNTIME_DIR: XDG_CACHE_HOME, made private again", {}, QFile::encodeName(temp.qpath() + QStringLiteral("/cache")),
+        {"no XDG_RUNTIME_DIR: XDG_CACHE_HOME, made private again",
+         {},
+         QFile::encodeName(temp.qpath() + QStringLiteral("/cache")),
          widened},
     };
     for (const auto& c : cases) {

@@ -93,7 +93,8 @@ TEST(JsonTextPretty, ShortensExponentsOnlyInNumbersNotInTextThatLooksLikeOne) {
 }
 
 std::string nested(int depth) {
-    return std::string(static_cast<std::size_t>(depth), '[') + std::string(static_cast<std::size_t>(depth), ']');
+    return std::string(static_cast<std::size_t>(depth), '[') +
+           std::string(static_cast<std::size_t>(depth), ']');
 }
 
 TEST(JsonTextParse, AcceptsOneValueAndRefusesAnythingAfterItOrNestedTooDeep) {

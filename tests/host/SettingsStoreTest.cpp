@@ -91,7 +91,8 @@ TEST_F(SettingsStoreTest, LoadOfADamagedFileReportsItKeepsACopyAndAnswersAnEmpty
         {"not JSON at all", "cards = []"},
         {"a NUL byte and more after a valid document",
          std::string("{\"cards\":[],\"lang\":\"en\"}\0{\"garbage", 34)},
-        {"a list nested 200,000 deep", "{\"cards\":[],\"x\":" + std::string(200000, '[') + std::string(200000, ']') + "}"},
+        {"a list nested 200,000 deep",
+         "{\"cards\":[],\"x\":" + std::string(200000, '[') + std::string(200000, ']') + "}"},
         {"objects nested 100,000 deep", repeated("{\"a\":", 100000) + "1" + std::string(100000, '}')},
         {"a lone surrogate escape", "{\"title\": \"\\ud83d\"}"},
     };

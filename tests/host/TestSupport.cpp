@@ -32,7 +32,8 @@ void makeSocketFile(const std::filesystem::path& path) {
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     const std::string native = path.string();
-    if (native.size() >= sizeof(address.sun_path)) throw std::runtime_error("socket path too long: " + native);
+    if (native.size() >= sizeof(address.sun_path))
+        throw std::runtime_error("socket path too long: " + native);
     native.copy(address.sun_path, native.size());
     const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
     if (fd < 0) throw std::runtime_error("no socket");

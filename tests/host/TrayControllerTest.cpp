@@ -40,7 +40,8 @@ TEST(TrayController, ASaveWhileTheMenuIsOpenReplacesTheMenuOnlyOnceItHasClosed) 
 
     open->hide();
     ASSERT_TRUE(test::processEventsUntil([&] { return tray.menu() != open.data(); }));
-    EXPECT_EQ(tray.menu()->actions().first()->text(), QStringLiteral("⚓ Apri Ankerpad")) << "the latest save wins";
+    EXPECT_EQ(tray.menu()->actions().first()->text(), QStringLiteral("⚓ Apri Ankerpad"))
+        << "the latest save wins";
 }
 
 }  // namespace

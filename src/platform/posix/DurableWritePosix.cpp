@@ -44,8 +44,8 @@ ErrorText replaceFile(const std::filesystem::path& from, const std::filesystem::
     if (::rename(from.c_str(), to.c_str()) != 0) return systemText(errno);
     // The rename lives in the folder's own data. A failure here is not reported: the rename has
     // happened and readers see the new file.
-    const int folder = ::open(to.parent_path().empty() ? "." : to.parent_path().c_str(),
-                              O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int folder =
+        ::open(to.parent_path().empty() ? "." : to.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder >= 0) {
         ::fsync(folder);
         ::close(folder);

@@ -32,7 +32,8 @@ Expected<QString> runtimeFolder() {
     if (cache.isEmpty()) {
         const QString home = absoluteFromEnvironment("HOME");
         if (home.isEmpty()) {
-            return Failure{QStringLiteral("Kein Laufzeitordner: weder XDG_RUNTIME_DIR noch HOME ist gesetzt")};
+            return Failure{
+                QStringLiteral("Kein Laufzeitordner: weder XDG_RUNTIME_DIR noch HOME ist gesetzt")};
         }
         cache = QDir(home).filePath(QStringLiteral(".cache"));
     }

@@ -17,8 +17,8 @@ constexpr DWORD kReplacePauseMs = 100;
 }  // namespace
 
 ErrorText writeDurably(const std::filesystem::path& file, std::string_view bytes) {
-    const HANDLE handle = ::CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                       FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE handle =
+        ::CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) return winErrorText(::GetLastError());
     std::size_t written = 0;
     while (written < bytes.size()) {

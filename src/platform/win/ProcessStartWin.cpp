@@ -11,8 +11,8 @@ namespace {
 // One argument quoted for the C runtime's command-line parser: backslashes are literal except
 // in front of a quotation mark, where they and the mark are escaped.
 QString quoted(const QString& argument) {
-    if (!argument.isEmpty() && !argument.contains(QLatin1Char(' ')) && !argument.contains(QLatin1Char('\t')) &&
-        !argument.contains(QLatin1Char('"'))) {
+    if (!argument.isEmpty() && !argument.contains(QLatin1Char(' ')) &&
+        !argument.contains(QLatin1Char('\t')) && !argument.contains(QLatin1Char('"'))) {
         return argument;
     }
     QString out = QStringLiteral("\"");
@@ -22,8 +22,10 @@ QString quoted(const QString& argument) {
             ++backslashes;
             continue;
         }
-        if (c == QLatin1Char('"')) out += QString(backslashes * 2 + 1, QLatin1Char('\\'));
-        else out += QString(backslashes, QLatin1Char('\\'));
+        if (c == QLatin1Char('"'))
+            out += QString(backslashes * 2 + 1, QLatin1Char('\\'));
+        else
+            out += QString(backslashes, QLatin1Char('\\'));
         backslashes = 0;
         out += c;
     }

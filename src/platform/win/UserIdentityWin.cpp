@@ -1,5 +1,4 @@
 #include <QDir>
-#include <memory>
 #include <vector>
 
 #include "../UserIdentity.h"
@@ -38,7 +37,9 @@ QString userToken() {
     if (!::ProcessIdToSessionId(::GetCurrentProcessId(), &session)) session = 0;
     QString sid = userSid();
     // Without a SID the user name still separates users; it is only a fallback.
-    if (sid.isEmpty()) sid = QStringLiteral("user-%1").arg(qEnvironmentVariable("USERNAME").toUtf8().toHex());
+    if (sid.isEmpty())
+        sid = QStringLiteral("user-%1").arg(
+            QString::fromLatin1(qEnvironmentVariable("USERNAME").toUtf8().toHex()));
     return QStringLiteral("%1-s%2").arg(sid).arg(session);
 }
 
