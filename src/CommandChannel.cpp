@@ -1,5 +1,6 @@
 #include "CommandChannel.h"
 
+#include <QEvent>
 #include <QMetaObject>
 
 namespace ankerpad {
@@ -17,6 +18,11 @@ QString encode(const json& value) {
 
 CommandChannel::CommandChannel(const CommandRegistry& registry, QObject* parent)
     : QObject(parent), m_registry(registry) {
+}
+
+bool CommandChannel::event(QEvent* event) {
+    if (event->type() == QEvent::DeferredDelete) return true;
+    return QObject::event(event);
 }
 
 void CommandChannel::invoke(int id, const QString& command, const QString& argsJson) {

@@ -13,6 +13,10 @@ namespace ankerpad {
 // through `reply`. So a command that opens a modal dialog never runs inside the channel's own
 // call (which would freeze the page), and a command that waits in a nested event loop does not
 // let a later command overtake it.
+//
+// The web channel offers the page every public member of the object, QObject's own included;
+// only `invoke` and `reply` are meant for it. `deleteLater()` from the page would cut it off
+// from the host for good, so the object ignores deferred deletion: its owner deletes it.
 class CommandChannel final : public QObject {
     Q_OBJECT
 
@@ -21,6 +25,9 @@ public:
 
     // `argsJson` is the arguments object as JSON text. Answered through `reply` with the same id.
     Q_INVOKABLE void invoke(int id, const QString& command, const QString& argsJson);
+
+protected:
+    bool event(QEvent* event) override;
 
 signals:
     // `payloadJson` is JSON text: the command's result when `ok`, else the error text as a

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "JsonText.h"
+
 namespace ankerpad {
 
 using nlohmann::json;
@@ -60,14 +62,16 @@ std::vector<std::string> CommandRegistry::names() const {
 
 CommandResult CommandRegistry::dispatch(const std::string& name, const std::string& argsJson) const {
     if (!contains(name)) return Failure{QStringLiteral("Unbekannter Befehl: %1").arg(q(name))};
-    json args;
-    try {
-        args = json::parse(argsJson);
-    } catch (const json::exception& error) {
+    // The page's JSON.stringify writes a lone UTF-16 code unit (half an emoji cut off, say) as
+    // an escape that strict JSON refuses; one such character must not make every later save fail.
+    const auto args = json_text::parse(argsJson, json_text::LoneSurrogates::Replace);
+    if (!args.ok()) {
+        if (args.error() == json_text::tooDeepText())
+            return Failure{QStringLiteral("%1: %2").arg(q(name), args.error())};
         return Failure{
-            QStringLiteral("%1: Argumente sind kein gültiges JSON (%2)").arg(q(name), q(error.what()))};
+            QStringLiteral("%1: Argumente sind kein gültiges JSON (%2)").arg(q(name), args.error())};
     }
-    return dispatch(name, args);
+    return dispatch(name, args.value());
 }
 
 CommandResult CommandRegistry::dispatch(const std::string& name, const json& args) const {

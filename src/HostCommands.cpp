@@ -1,6 +1,8 @@
 #include "HostCommands.h"
 
-#include <QFile>
+#include <QSaveFile>
+
+#include "platform/SystemError.h"
 
 namespace ankerpad {
 
@@ -26,19 +28,29 @@ Expected<std::optional<QString>> exportTextFile(platform::SaveDialog& dialog, co
     const std::optional<QString> chosen = dialog.askSavePath({defaultName, jsonFilter});
     if (!chosen) return std::optional<QString>();
 
-    QFile file(*chosen);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return Failure{file.errorString()};
-    if (file.write(contents.data(), static_cast<qint64>(contents.size())) !=
-            static_cast<qint64>(contents.size()) ||
-        !file.flush()) {
-        return Failure{file.errorString()};
+    // Written beside the chosen file and renamed onto it at the end: a failure half-way leaves
+    // an existing file as it was. Unbuffered, so that the system's error belongs to this write.
+    QSaveFile file(*chosen);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return Failure{file.errorString()};
+    const auto size = static_cast<qint64>(contents.size());
+    if (file.write(contents.data(), size) != size) {
+        // A disk that fills up takes part of the data and then refuses the rest; Qt reports
+        // such a short write as no error at all ("Unknown error").
+        const QString error =
+            file.error() != QFileDevice::NoError ? file.errorString() : platform::lastSystemErrorText();
+        file.cancelWriting();
+        return Failure{error};
     }
+    if (!file.commit()) return Failure{file.errorString()};
     return std::optional<QString>(*chosen);
 }
 
 void registerHostCommands(CommandRegistry& registry, const HostServices& services) {
-    registry.add("load_settings", {},
-                 [services](const json&) -> CommandResult { return services.store.load(); });
+    registry.add("load_settings", {}, [services](const json&) -> CommandResult {
+        auto document = services.store.load();
+        if (!document.ok()) return Failure{document.error()};
+        return std::move(document.value());
+    });
 
     registry.add("save_settings", {{"data", ArgType::AnyJson}},
                  [services](const json& args) -> CommandResult {

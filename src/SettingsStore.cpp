@@ -24,9 +24,9 @@ bool somethingExists(const fs::path& path) {
     return fs::exists(path, error) && !error;
 }
 
-void copyReplacing(const fs::path& from, const fs::path& to) {
-    std::error_code ignored;
-    fs::copy_file(from, to, fs::copy_options::overwrite_existing, ignored);
+bool isFolder(const fs::path& path) {
+    std::error_code error;
+    return fs::is_directory(path, error) && !error;
 }
 
 Expected<std::string> readBytes(const fs::path& path) {
@@ -37,6 +37,20 @@ Expected<std::string> readBytes(const fs::path& path) {
     return bytes.toStdString();
 }
 
+// What a copy answers: done, the source could not be read, or the copy could not be written.
+struct CopyOutcome {
+    enum class Kind { Done, SourceUnreadable, WriteFailed } kind;
+    QString error;
+};
+
+CopyOutcome copyReplacing(const fs::path& from, const fs::path& to) {
+    const auto bytes = readBytes(from);
+    if (!bytes.ok()) return {CopyOutcome::Kind::SourceUnreadable, bytes.error()};
+    if (auto error = platform::writeDurably(to, bytes.value()))
+        return {CopyOutcome::Kind::WriteFailed, *error};
+    return {CopyOutcome::Kind::Done, {}};
+}
+
 // The document, or the text explaining why these bytes are not one.
 Expected<json> parseDocument(const std::string& bytes) {
     // nlohmann's parser skips a byte-order mark silently; the file format has none, and an
@@ -45,11 +59,7 @@ Expected<json> parseDocument(const std::string& bytes) {
         return Failure{QStringLiteral("Die Datei beginnt mit einer Byte-Order-Mark (BOM)")};
     }
     // The parser also refuses bytes that are not well-formed UTF-8.
-    try {
-        return json::parse(bytes);
-    } catch (const json::exception& error) {
-        return Failure{QString::fromUtf8(error.what())};
-    }
+    return json_text::parse(bytes);
 }
 
 }  // namespace
@@ -71,16 +81,31 @@ Expected<fs::path> SettingsStore::settingsPath() const {
     return folder.value() / "settings.json";
 }
 
-json SettingsStore::load() const {
+Expected<json> SettingsStore::load() const {
     const auto path = settingsPath();
     if (!path.ok() || !somethingExists(path.value())) return json::object();
+    const fs::path& file = path.value();
 
-    auto bytes = readBytes(path.value());
-    auto document = bytes.ok() ? parseDocument(bytes.value()) : Expected<json>(Failure{bytes.error()});
-    if (document.ok()) return std::move(document.value());
+    Expected<json> document = Failure{QStringLiteral("Ein Ordner steht an der Stelle der Datei")};
+    // A folder is no settings file at all, so it counts as damaged; anything else that cannot be
+    // read may well hold the deck.
+    if (!isFolder(file)) {
+        const auto bytes = readBytes(file);
+        if (!bytes.ok()) {
+            m_diagnostics << "settings.json nicht lesbar: " << bytes.error().toStdString() << '\n'
+                          << std::flush;
+            return Failure{bytes.error()};
+        }
+        document = parseDocument(bytes.value());
+        if (document.ok()) return document;
+    }
 
     m_diagnostics << "settings.json defekt: " << document.error().toStdString() << '\n' << std::flush;
-    copyReplacing(path.value(), companionPath(path.value(), "corrupt"));
+    const CopyOutcome copy = copyReplacing(file, companionPath(file, "corrupt"));
+    if (copy.kind != CopyOutcome::Kind::Done) {
+        m_diagnostics << "settings.json.corrupt nicht angelegt: " << copy.error.toStdString() << '\n'
+                      << std::flush;
+    }
     return json::object();
 }
 
@@ -93,32 +118,22 @@ ErrorText SettingsStore::store(const json& document) const {
     fs::create_directories(target.parent_path(), error);
     if (error) return systemText(error);
 
-    // Best effort: a failed backup must not cost the user the save itself.
-    if (somethingExists(target)) copyReplacing(target, companionPath(target, "bak"));
+    // The backup is the user's way back; a file that can be read but not backed up is kept.
+    // One that cannot be read at all is no deck the user could get back either way.
+    if (somethingExists(target) && !isFolder(target)) {
+        const CopyOutcome backup = copyReplacing(target, companionPath(target, "bak"));
+        if (backup.kind == CopyOutcome::Kind::WriteFailed) return backup.error;
+    }
 
     const auto text = json_text::pretty(document);
     if (!text.ok()) return text.error();
 
     const fs::path temporary = companionPath(target, "tmp");
-    {
-        QFile file(temporary);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return file.errorString();
-        const std::string& bytes = text.value();
-        if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
-            static_cast<qint64>(bytes.size())) {
-            return file.errorString();
-        }
-        // The data must be on the disk before the rename makes it the settings file; otherwise a
-        // power cut can leave an empty settings.json behind a completed rename.
-        if (auto flushError = platform::flushToDisk(file)) return flushError;
+    if (auto writeError = platform::writeDurably(temporary, text.value())) {
+        fs::remove(temporary, error);  // a half-written file is of no use to anyone
+        return writeError;
     }
-
-    // std::filesystem::rename replaces an existing target on every platform (QFile::rename
-    // refuses to).
-    fs::rename(temporary, target, error);
-    if (error) return systemText(error);
-    platform::flushFolder(target.parent_path());
-    return std::nullopt;
+    return platform::replaceFile(temporary, target);
 }
 
 }  // namespace ankerpad

@@ -18,17 +18,21 @@ public:
     using FolderLookup = std::function<Expected<std::filesystem::path>()>;
 
     // `folder` is asked on every call, so a folder that cannot be named only fails that call.
-    // Lines about damaged files go to `diagnostics`.
+    // Lines about damaged or unreadable files go to `diagnostics`.
     SettingsStore(FolderLookup folder, std::ostream& diagnostics);
 
     Expected<std::filesystem::path> settingsPath() const;
 
-    // Never fails: a missing file gives {}, a damaged one is reported, copied to `.corrupt`,
-    // left in place and also gives {}.
-    nlohmann::json load() const;
+    // A missing file gives {}; damaged content (not UTF-8, a byte-order mark, not one JSON
+    // value, nested too deep) is reported, copied to `.corrupt`, left in place and also gives {}.
+    // A file that is there but cannot be opened or read (no permission, locked by another
+    // program) fails with the system's text: its content may be perfectly good, and the caller
+    // must not take {} for it and save over the deck.
+    Expected<nlohmann::json> load() const;
 
     // Writes the document in its file format through `.tmp` and a rename, after copying the
-    // previous file to `.bak`. Answers the plain text of the first error.
+    // previous file to `.bak`. Answers the plain text of the first error. A previous file that
+    // can be read but not backed up is not replaced.
     ErrorText store(const nlohmann::json& document) const;
 
 private:

@@ -14,7 +14,7 @@
 #include "JsonText.h"
 #include "SettingsStore.h"
 #include "TrayMenuModel.h"
-#include "TrayMenuWidget.h"
+#include "lib/TrayMenuWidget.h"
 
 namespace {
 
@@ -85,12 +85,12 @@ int main(int argc, char* argv[]) {
         if (auto error = store.store(deck)) std::cerr << error->toStdString() << '\n';
     });
     json loaded;
-    report("Load", [&] { loaded = store.load(); });
+    report("Load", [&] { loaded = store.load().value(); });
     ankerpad::TrayMenuModel model;
     report("Tray menu model", [&] { model = ankerpad::buildTrayMenuModel(loaded); });
     report("Tray menu (QMenu)", [&] { ankerpad::createTrayMenu(model, [](const QString&) {}); });
     report("Load + model + QMenu", [&] {
-        ankerpad::createTrayMenu(ankerpad::buildTrayMenuModel(store.load()), [](const QString&) {});
+        ankerpad::createTrayMenu(ankerpad::buildTrayMenuModel(store.load().value()), [](const QString&) {});
     });
     return 0;
 }

@@ -61,8 +61,11 @@ Expected<Host::Start> Host::start() {
     // Only the tray's quit item ends the program, also when a dialog was the last window seen.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    m_instance = std::make_unique<platform::SingleInstance>(platform::SingleInstance::defaultLockPath(),
-                                                            platform::SingleInstance::defaultChannelName());
+    const auto lockPath = platform::SingleInstance::defaultLockPath();
+    if (!lockPath.ok()) return Failure{lockPath.error()};
+    const auto channelName = platform::SingleInstance::defaultChannelName();
+    if (!channelName.ok()) return Failure{channelName.error()};
+    m_instance = std::make_unique<platform::SingleInstance>(lockPath.value(), channelName.value());
     const auto role = m_instance->claim();
     if (!role.ok()) return Failure{role.error()};
     if (role.value() == platform::SingleInstance::Role::HandedOver) return Start::HandedOver;

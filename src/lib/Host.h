@@ -9,10 +9,10 @@
 #include "../Expected.h"
 #include "../LaunchActions.h"
 #include "../SettingsStore.h"
-#include "../platform/SingleInstance.h"
 #include "../platform/qt/QtOpener.h"
 #include "../platform/qt/QtProcessLauncher.h"
 #include "../platform/qt/QtSaveDialog.h"
+#include "../platform/qt/SingleInstance.h"
 #include "MainWindow.h"
 #include "TrayController.h"
 

@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QMenu>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QWebEngineContextMenuRequest>
 #include <QWebEngineSettings>
 
 #include "AppIdentity.h"
@@ -22,6 +24,10 @@ MainWindow::MainWindow(QWebEngineProfile& profile)
     // The notes' copy button writes the clipboard; the engine refuses that to pages unless
     // their settings allow it. Only this page gets the permission, not the whole profile.
     m_page->settings()->setAttribute(QWebEngineSettings::JavascriptCanAccessClipboard, true);
+    // The engine's own menu offers Back, Forward, Reload, Save page and View source: Reload would
+    // run the whole start-up again. Text fields keep the three editing entries.
+    m_view->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_view, &QWidget::customContextMenuRequested, this, &MainWindow::showEditMenu);
     // Drops stay at the view's default. Qt routes the page's own HTML drag and drop through
     // the view's drop handling, so switching drops off would break dragging inside the page.
     // The host adds no handler of its own for files dropped from outside, and the engine does
@@ -34,6 +40,17 @@ MainWindow::MainWindow(QWebEngineProfile& profile)
 // The page must go before the profile it was made with; the view owns it, so drop it first.
 MainWindow::~MainWindow() {
     delete m_view;
+}
+
+void MainWindow::showEditMenu(const QPoint& position) {
+    const QWebEngineContextMenuRequest* request = m_view->lastContextMenuRequest();
+    if (!request || !request->isContentEditable()) return;
+    auto* menu = new QMenu(m_view);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (const auto action : {QWebEnginePage::Cut, QWebEnginePage::Copy, QWebEnginePage::Paste}) {
+        menu->addAction(m_view->pageAction(action));
+    }
+    menu->popup(m_view->mapToGlobal(position));
 }
 
 void MainWindow::placeCentred() {

@@ -27,6 +27,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void showEditMenu(const QPoint& position);
+
     QWebEngineView* m_view;
     QWebEnginePage* m_page;
     bool m_closeAllowed = false;

@@ -3,9 +3,9 @@
 #include <exception>
 
 #include "../TrayMenuModel.h"
-#include "../TrayMenuWidget.h"
 #include "AppIdentity.h"
 #include "MainWindow.h"
+#include "TrayMenuWidget.h"
 
 namespace ankerpad {
 
@@ -20,15 +20,37 @@ TrayController::~TrayController() {
 ErrorText TrayController::rebuildMenu() {
     std::unique_ptr<QMenu> menu;
     try {
-        menu = createTrayMenu(buildTrayMenuModel(m_store.load()), m_onClick);
+        // A settings file that cannot be read shows the empty deck here; the page is told why.
+        const auto document = m_store.load();
+        menu = createTrayMenu(buildTrayMenuModel(document.ok() ? document.value() : nlohmann::json::object()),
+                              m_onClick);
     } catch (const std::exception& error) {
         return QString::fromUtf8(error.what());
     }
+    // Swapping the menu under the user's pointer would close it: a save that arrives while it is
+    // open (the window lost the focus to the tray click) waits until it has closed.
+    if (m_menu && m_menu->isVisible()) {
+        const bool waiting = m_pending != nullptr;
+        m_pending = std::move(menu);
+        if (!waiting) {
+            connect(m_menu.get(), &QMenu::aboutToHide, this, &TrayController::installPending,
+                    static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+        }
+        return std::nullopt;
+    }
+    install(std::move(menu));
+    return std::nullopt;
+}
+
+void TrayController::installPending() {
+    if (m_pending) install(std::move(m_pending));
+}
+
+void TrayController::install(std::unique_ptr<QMenu> menu) {
     if (m_icon) m_icon->setContextMenu(menu.get());
     // The old menu may be the one whose item is being handled right now.
     if (m_menu) m_menu.release()->deleteLater();
     m_menu = std::move(menu);
-    return std::nullopt;
 }
 
 ErrorText TrayController::create(const QIcon& icon) {

@@ -26,13 +26,21 @@ public:
     // is no failure: the icon docks when one appears.
     ErrorText create(const QIcon& icon);
 
-    // Replaces the whole menu with one built from the stored document.
+    // Replaces the whole menu with one built from the stored document. While the user has the
+    // menu open, the new one waits until it closes.
     ErrorText rebuildMenu();
 
+    // The menu the tray shows now.
+    QMenu* menu() const { return m_menu.get(); }
+
 private:
+    void install(std::unique_ptr<QMenu> menu);
+    void installPending();
+
     const SettingsStore& m_store;
     ClickHandler m_onClick;
     std::unique_ptr<QMenu> m_menu;
+    std::unique_ptr<QMenu> m_pending;
     QSystemTrayIcon* m_icon = nullptr;
 };
 

@@ -41,6 +41,13 @@
       host.reply.connect(settle);
       for (const call of queued.splice(0)) send(call.id, call.command, call.argsJson);
     });
+    // The client has just taken the transport's one message handler. A second client made on
+    // the same transport would take it over, and no reply would reach this bridge again.
+    try {
+      Object.defineProperty(transport, 'onmessage', { value: transport.onmessage, writable: false, configurable: false });
+    } catch (error) {
+      console.error('ankerpadHost: Kanal nicht geschützt', error);
+    }
   }
 
   function invoke(command, args) {

@@ -1,19 +1,22 @@
 #pragma once
 
-#include <QFile>
 #include <filesystem>
+#include <string_view>
 
 #include "../ErrorText.h"
 
-// A rename is atomic for readers but not for a power cut: without these, a crash shortly after
-// a save can leave a file of zero bytes in place of the old settings.
+// A rename is atomic for readers but not for a power cut: the data must be on the disk before
+// the rename makes it the settings file, or a crash shortly after a save can leave a file of
+// zero bytes in place of the old settings. Both functions talk to the system directly, so that
+// an error comes back as the system's own text (a short write on a full disk included) and no
+// C runtime has to be shared with Qt.
 namespace ankerpad::platform {
 
-// Pushes an open file's written data down to the disk.
-ErrorText flushToDisk(QFile& file);
+// Creates `file` or truncates it, writes all of `bytes` and pushes them down to the disk.
+ErrorText writeDurably(const std::filesystem::path& file, std::string_view bytes);
 
-// Makes a rename inside `folder` itself durable. A no-op where the system needs no such step;
-// a failure is not reported because the rename it follows has already happened.
-void flushFolder(const std::filesystem::path& folder);
+// Renames `from` onto `to`, replacing it, and makes the rename itself durable where the system
+// needs a step for that.
+ErrorText replaceFile(const std::filesystem::path& from, const std::filesystem::path& to);
 
 }  // namespace ankerpad::platform

@@ -35,11 +35,16 @@ protected:
 TEST_F(CommandRegistryTest, RefusesBadCallsWithATextNamingCommandAndArgumentBeforeAnyCodeRuns) {
     struct Case {
         const char* command;
-        const char* argsJson;
+        std::string argsJson;
         const char* error;
     };
+    const std::string tooDeep = "{\"data\": " + std::string(600, '[') + std::string(600, ']') + "}";
     const Case cases[] = {
         {"foo", "{}", "Unbekannter Befehl: foo"},
+        {"save_settings", tooDeep,
+         "save_settings: Die Daten sind zu tief verschachtelt (mehr als 512 Ebenen)"},
+        {"launch_exe", std::string("{\"exePath\": \"a.exe\"}\0{", 22),
+         "launch_exe: Argumente sind kein gültiges JSON (Der Text enthält ein NUL-Byte)"},
         {"Launch_Exe", "{\"exePath\": \"a.exe\"}", "Unbekannter Befehl: Launch_Exe"},
         {"launch_exe", "{}", "launch_exe: Argument „exePath“ fehlt"},
         {"launch_exe", "{\"exepath\": \"a.exe\"}", "launch_exe: Argument „exePath“ fehlt"},
@@ -57,8 +62,8 @@ TEST_F(CommandRegistryTest, RefusesBadCallsWithATextNamingCommandAndArgumentBefo
         {"launch_exe", "\"a.exe\"", "launch_exe: Argumente müssen ein JSON-Objekt sein"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.command) + " " + c.argsJson);
-        const CommandResult result = registry.dispatch(c.command, std::string(c.argsJson));
+        SCOPED_TRACE(std::string(c.command) + " " + c.argsJson.substr(0, 80));
+        const CommandResult result = registry.dispatch(c.command, c.argsJson);
         ASSERT_FALSE(result.ok());
         EXPECT_EQ(result.error(), QString::fromUtf8(c.error));
     }
@@ -81,6 +86,14 @@ TEST_F(CommandRegistryTest, HandsWellFormedArgumentsToTheCommandAndIgnoresExtraK
     EXPECT_EQ(received, json::parse(R"({"data": null, "extra": true})"));
 
     EXPECT_TRUE(registry.dispatch("check_paths", std::string(R"({"paths": []})")).ok());
+}
+
+TEST_F(CommandRegistryTest, TakesLoneSurrogatesFromThePageAsReplacementCharacters) {
+    // JSON.stringify("Karte \uD83D") — half an emoji, cut off by a text field's length limit.
+    const CommandResult result = registry.dispatch(
+        "save_settings", std::string(R"({"data": {"title": "Karte \ud83d", "ok": "\ud83d\ude80"}})"));
+    ASSERT_TRUE(result.ok()) << result.error().toStdString();
+    EXPECT_EQ(received.at("data"), json({{"title", "Karte \uFFFD"}, {"ok", "🚀"}}));
 }
 
 TEST_F(CommandRegistryTest, TurnsAnExceptionInACommandIntoAnErrorText) {

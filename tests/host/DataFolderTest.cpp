@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QFile>
 
 #include "TestSupport.h"
 #include "platform/DataFolder.h"
+#include "platform/UserIdentity.h"
 
 namespace ankerpad {
 namespace {
@@ -64,6 +69,50 @@ TEST(DataFolder, FollowsXdgConfigHomeOrFallsBackToDotConfigInHome) {
         } else {
             ASSERT_FALSE(folder.ok());
             EXPECT_FALSE(folder.error().isEmpty());
+        }
+    }
+}
+
+TEST(RuntimeFolder, FollowsXdgRuntimeDirOrFallsBackToAPrivateFolderInTheCacheNeverToTmp) {
+    SavedEnvironment saved{"XDG_RUNTIME_DIR", "XDG_CACHE_HOME", "HOME"};
+    const test::TempFolder temp;
+    const QString home = temp.folder(QStringLiteral("home"));
+    // Left open to everyone by someone else's mistake: it must come back private.
+    const QString widened = temp.folder(QStringLiteral("cache/zz.tallwick.ankerpad-runtime"));
+    ::chmod(QFile::encodeName(widened).constData(), 0777);
+    struct Case {
+        const char* name;
+        QByteArray runtime;
+        QByteArray cache;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"XDG_RUNTIME_DIR set", "/run/user/1000", {}, QStringLiteral("/run/user/1000")},
+        {"no XDG_RUNTIME_DIR: the cache folder in HOME",
+         {},
+         {},
+         home + QStringLiteral("/.cache/zz.tallwick.ankerpad-runtime")},
+        {"a relative XDG_RUNTIME_DIR is ignored",
+         "run",
+         {},
+         home + QStringLiteral("/.cache/zz.tallwick.ankerpad-runtime")},
+        {"no XDG_RUNTIME_DIR: XDG_CACHE_HOME, made private again",
+         {},
+         QFile::encodeName(temp.qpath() + QStringLiteral("/cache")),
+         widened},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        setOrUnset("XDG_RUNTIME_DIR", c.runtime.isNull() ? nullptr : c.runtime.constData());
+        setOrUnset("XDG_CACHE_HOME", c.cache.isNull() ? nullptr : c.cache.constData());
+        qputenv("HOME", QFile::encodeName(home));
+        const auto folder = platform::runtimeFolder();
+        ASSERT_TRUE(folder.ok()) << folder.error().toStdString();
+        EXPECT_EQ(folder.value(), c.expected);
+        if (c.runtime.isNull() || !QDir::isAbsolutePath(QString::fromLatin1(c.runtime))) {
+            struct stat info {};
+            ASSERT_EQ(::stat(QFile::encodeName(folder.value()).constData(), &info), 0);
+            EXPECT_EQ(info.st_mode & 0777, 0700u);
         }
     }
 }

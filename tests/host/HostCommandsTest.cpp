@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <sstream>
 #include <stdexcept>
+
+#ifndef _WIN32
+#include <sys/resource.h>
+#endif
 
 #include "FakePlatform.h"
 #include "HostCommands.h"
@@ -73,6 +80,7 @@ TEST_F(HostCommandsTest, LaunchExeStartsAnExistingProgramGivenWithQuotesBlanksAn
 TEST_F(HostCommandsTest, LaunchExeChecksTheExtensionBeforeTheFileAndPassesTheSystemTextOn) {
     const QString textFile = temp.file(QStringLiteral("notes.txt"), "hello");
     const QString missing = temp.qpath() + QStringLiteral("/missing.exe");
+    const QString existing = temp.file(QStringLiteral("da.exe"), "MZ");
     struct Case {
         const char* name;
         QString exePath;
@@ -88,6 +96,9 @@ TEST_F(HostCommandsTest, LaunchExeChecksTheExtensionBeforeTheFileAndPassesTheSys
          QStringLiteral("Datei nicht gefunden: ") + missing},
         {"a quoted missing program", QStringLiteral("\"%1\"").arg(missing),
          QStringLiteral("Datei nicht gefunden: ") + missing},
+        // Cleaned once to `"<path>`: the check and the start must both see that string.
+        {"an existing program behind a quote, a blank and a quote", QStringLiteral("\" \"%1").arg(existing),
+         QStringLiteral("Datei nicht gefunden: \"") + existing},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -152,6 +163,8 @@ TEST_F(HostCommandsTest, OpenPathChecksEmptinessThenWebLinksThenExistence) {
          QStringLiteral("Weblinks bitte als 🌐 Link anlegen, nicht als Pfad.")},
         {"a missing path with a blank", folder + QStringLiteral("/fehlt "),
          QStringLiteral("Pfad nicht gefunden:\n") + folder + QStringLiteral("/fehlt")},
+        {"an existing folder behind a quote, a blank and a quote", QStringLiteral("\" \"%1").arg(folder),
+         QStringLiteral("Pfad nicht gefunden:\n\"") + folder},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -184,6 +197,7 @@ TEST_F(HostCommandsTest, CheckPathsAnswersOneBooleanPerPathInOrder) {
          {file, folder + QStringLiteral("/b.exe"), QStringLiteral(" %1 ").arg(file)},
          {true, false, true}},
         {"no paths", {}, {}},
+        {"a folder behind a quote, a blank and a quote", {QStringLiteral("\" \"%1").arg(folder)}, {false}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -232,6 +246,35 @@ TEST_F(HostCommandsTest, ExportTextFileWritesUtf8ToTheChosenPathAndAnswersIt) {
     EXPECT_EQ(test::readBytes(test::fsPath(target)), contents);
 }
 
+#ifndef _WIN32
+TEST_F(HostCommandsTest, ExportTextFileReportsAWriteThatStopsHalfWayAndKeepsTheOldFile) {
+    // A file size limit makes the system take part of the data and refuse the rest, as a disk
+    // that fills up does.
+    const std::string previous = "the export of last week";
+    const QString target = temp.file(QStringLiteral("export.json"), previous);
+    dialog.answer = target;
+    struct rlimit saved {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = saved;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const QString error =
+        errorOf("export_text_file", {{"defaultName", "export.json"}, {"contents", std::string(100000, 'x')}});
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_EQ(error, QString::fromLocal8Bit(std::strerror(EFBIG)));
+    EXPECT_EQ(test::readBytes(test::fsPath(target)), previous);
+}
+
+TEST_F(HostCommandsTest, LoadSettingsFailsWithTheSystemTextWhenTheFileCannotBeRead) {
+    fs::create_directories(temp.path() / "data");
+    test::makeSocketFile(temp.path() / "data" / "settings.json");
+    EXPECT_EQ(errorOf("load_settings", json::object()), QString::fromLocal8Bit(std::strerror(ENXIO)));
+}
+#endif
+
 TEST_F(HostCommandsTest, ExportTextFileFailsWithTheSystemTextWhenThePathCannotBeWritten) {
     dialog.answer = temp.folder(QStringLiteral("ein Ordner"));
     const QString error = errorOf("export_text_file", {{"defaultName", "a.json"}, {"contents", "x"}});
@@ -256,7 +299,7 @@ TEST_F(HostCommandsTest, SaveSettingsSucceedsWhenTheTrayMenuCannotBeRebuiltOrThe
     CommandRegistry withoutTray;
     registerHostCommands(withoutTray, HostServices{store, actions, dialog, nullptr});
     EXPECT_TRUE(withoutTray.dispatch("save_settings", json{{"data", {{"lang", "it"}}}}).ok());
-    EXPECT_EQ(store.load(), json({{"lang", "it"}}));
+    EXPECT_EQ(store.load().value(), json({{"lang", "it"}}));
 }
 
 TEST_F(HostCommandsTest, SaveSettingsPassesTheStoreErrorOnAndLeavesTheTrayAlone) {

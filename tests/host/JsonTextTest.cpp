@@ -62,12 +62,14 @@ TEST(JsonTextPretty, WritesNumbersInTheirShortestFormAndIntegralFloatsAsIntegers
         {"120.75", "120.75"},
         {"0.30000000000000004", "0.30000000000000004"},
         {"0.3333333333333333", "0.3333333333333333"},
-        {"0.000001", "1e-06"},
+        {"0.000001", "1e-6"},
+        {"1.5e-07", "1.5e-7"},
+        {"-2.5e-10", "-2.5e-10"},
         {"5e-324", "5e-324"},
-        {"1.7976931348623157e308", "1.7976931348623157e+308"},
-        {"1.5e300", "1.5e+300"},
-        {"1e21", "1e+21"},
-        {"1e20", "1e+20"},
+        {"1.7976931348623157e308", "1.7976931348623157e308"},
+        {"1.5e300", "1.5e300"},
+        {"1e21", "1e21"},
+        {"1e20", "1e20"},
         {"-0.0", "0"},
         {"9007199254740993", "9007199254740993"},
         {"18446744073709551615", "18446744073709551615"},
@@ -80,6 +82,79 @@ TEST(JsonTextPretty, WritesNumbersInTheirShortestFormAndIntegralFloatsAsIntegers
         ASSERT_TRUE(text.ok());
         EXPECT_EQ(text.value(), c.expected);
         EXPECT_EQ(json::parse(text.value()).get<double>(), value.get<double>());
+    }
+}
+
+TEST(JsonTextPretty, ShortensExponentsOnlyInNumbersNotInTextThatLooksLikeOne) {
+    const json document = {{"e", "1e+05 und 2E-07"}, {"n", 1.5e-7}, {"k1e+05", true}};
+    const auto text = json_text::pretty(document);
+    ASSERT_TRUE(text.ok());
+    EXPECT_EQ(text.value(), "{\n  \"e\": \"1e+05 und 2E-07\",\n  \"k1e+05\": true,\n  \"n\": 1.5e-7\n}");
+}
+
+std::string nested(int depth) {
+    return std::string(static_cast<std::size_t>(depth), '[') +
+           std::string(static_cast<std::size_t>(depth), ']');
+}
+
+TEST(JsonTextParse, AcceptsOneValueAndRefusesAnythingAfterItOrNestedTooDeep) {
+    struct Case {
+        const char* name;
+        std::string text;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"a value with white space around it", " \t\n{\"a\": [1]}\r\n ", true},
+        {"lists nested as deep as allowed", nested(json_text::kMaxDepth), true},
+        {"lists nested one level deeper", nested(json_text::kMaxDepth + 1), false},
+        {"objects nested far too deep", std::string(100000, '{') + std::string(100000, '}'), false},
+        {"a NUL byte after the value", std::string("{\"lang\":\"en\"}\0{\"garbage", 24), false},
+        {"a NUL byte after the value and white space", std::string("[] \0", 4), false},
+        {"a second value", "{} {}", false},
+        {"text after the value", "{}x", false},
+        {"nothing", "", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto value = json_text::parse(c.text);
+        EXPECT_EQ(value.ok(), c.accepted) << (value.ok() ? std::string() : value.error().toStdString());
+    }
+    EXPECT_EQ(json_text::parse(nested(json_text::kMaxDepth + 1)).error(), json_text::tooDeepText());
+}
+
+TEST(JsonTextParse, ReplacesLoneSurrogateEscapesOnlyWhenAsked) {
+    struct Case {
+        const char* name;
+        const char* text;
+        const char* replaced;  // the string value read with replacement
+    };
+    const Case cases[] = {
+        {"a lone high surrogate", R"("a\ud83d")", "a\uFFFD"},
+        {"a lone low surrogate", R"("\uDE80b")", "\uFFFDb"},
+        {"two high surrogates", R"("\ud83d\ud83d\ude80")", "\uFFFD🚀"},
+        {"a high surrogate at the very end of a cut-off emoji", R"("Karte \ud83d")", "Karte \uFFFD"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(json_text::parse(c.text).ok()) << "strict JSON refuses it";
+        const auto value = json_text::parse(c.text, json_text::LoneSurrogates::Replace);
+        ASSERT_TRUE(value.ok()) << value.error().toStdString();
+        EXPECT_EQ(value.value(), json(c.replaced));
+    }
+    const struct {
+        const char* name;
+        const char* text;
+        const char* value;
+    } unchanged[] = {
+        {"a proper pair", R"("\ud83d\ude80")", "🚀"},
+        {"an escaped backslash before u", R"("\\ud83d")", "\\ud83d"},
+        {"an ordinary escape", R"("\u00e4\n")", "ä\n"},
+    };
+    for (const auto& c : unchanged) {
+        SCOPED_TRACE(c.name);
+        const auto value = json_text::parse(c.text, json_text::LoneSurrogates::Replace);
+        ASSERT_TRUE(value.ok());
+        EXPECT_EQ(value.value(), json(c.value));
     }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <sstream>
 
 #include "SettingsStore.h"
@@ -24,9 +26,22 @@ protected:
     }
     std::string diagnostics() const { return m_diagnostics.str(); }
 
+    // What Load answers when it must succeed.
+    json loaded() {
+        const auto document = store().load();
+        EXPECT_TRUE(document.ok()) << document.error().toStdString();
+        return document.ok() ? document.value() : json();
+    }
+
     test::TempFolder m_temp;
     std::ostringstream m_diagnostics;
 };
+
+std::string repeated(const std::string& part, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += part;
+    return out;
+}
 
 SettingsStore storeWithoutFolder(std::ostream& diagnostics) {
     return SettingsStore([]() -> Expected<fs::path> { return Failure{QStringLiteral("Ordner unbekannt")}; },
@@ -34,7 +49,7 @@ SettingsStore storeWithoutFolder(std::ostream& diagnostics) {
 }
 
 TEST_F(SettingsStoreTest, LoadOfAFirstStartAnswersAnEmptyObjectAndCreatesNothing) {
-    EXPECT_EQ(store().load(), json::object());
+    EXPECT_EQ(loaded(), json::object());
     EXPECT_FALSE(fs::exists(folder()));
     EXPECT_EQ(diagnostics(), "");
 }
@@ -56,7 +71,7 @@ TEST_F(SettingsStoreTest, LoadReturnsAnyValidJsonValueAsItIs) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         writeBytes(settings(), c.bytes);
-        EXPECT_EQ(store().load(), c.expected);
+        EXPECT_EQ(loaded(), c.expected);
         EXPECT_FALSE(fs::exists(companion("corrupt")));
     }
     EXPECT_EQ(diagnostics(), "");
@@ -74,6 +89,12 @@ TEST_F(SettingsStoreTest, LoadOfADamagedFileReportsItKeepsACopyAndAnswersAnEmpty
         {"Latin-1 text inside a string", "{\"title\": \"Caf\xE9\"}"},
         {"cut off in the middle", "{\"cards\": [{\"title\": \"A\""},
         {"not JSON at all", "cards = []"},
+        {"a NUL byte and more after a valid document",
+         std::string("{\"cards\":[],\"lang\":\"en\"}\0{\"garbage", 34)},
+        {"a list nested 200,000 deep",
+         "{\"cards\":[],\"x\":" + std::string(200000, '[') + std::string(200000, ']') + "}"},
+        {"objects nested 100,000 deep", repeated("{\"a\":", 100000) + "1" + std::string(100000, '}')},
+        {"a lone surrogate escape", "{\"title\": \"\\ud83d\"}"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -81,7 +102,7 @@ TEST_F(SettingsStoreTest, LoadOfADamagedFileReportsItKeepsACopyAndAnswersAnEmpty
         writeBytes(companion("corrupt"), "older copy");
         writeBytes(settings(), c.bytes);
 
-        EXPECT_EQ(store().load(), json::object());
+        EXPECT_EQ(loaded(), json::object());
 
         const std::string line = diagnostics();
         EXPECT_EQ(line.rfind("settings.json defekt: ", 0), 0u) << line;
@@ -92,16 +113,40 @@ TEST_F(SettingsStoreTest, LoadOfADamagedFileReportsItKeepsACopyAndAnswersAnEmpty
     }
 }
 
+#ifndef _WIN32
+TEST_F(SettingsStoreTest, LoadOfAFileThatCannotBeReadFailsWithTheSystemTextAndTouchesNothing) {
+    // As root no permission keeps a file from being read; a socket cannot be opened by anyone.
+    fs::create_directories(folder());
+    test::makeSocketFile(settings());
+    const auto document = store().load();
+    ASSERT_FALSE(document.ok()) << "an unreadable deck was taken for an empty one";
+    EXPECT_EQ(document.error(), QString::fromLocal8Bit(std::strerror(ENXIO)));
+    EXPECT_EQ(diagnostics(), "settings.json nicht lesbar: " + document.error().toStdString() + "\n");
+    EXPECT_FALSE(fs::exists(companion("corrupt")));
+}
+#endif
+
+TEST_F(SettingsStoreTest, LoadReportsACorruptCopyThatCannotBeWritten) {
+    writeBytes(settings(), "{kaputt");
+    fs::create_directories(companion("corrupt") / "occupied");
+    EXPECT_EQ(loaded(), json::object());
+    const std::string lines = diagnostics();
+    EXPECT_EQ(lines.rfind("settings.json defekt: ", 0), 0u) << lines;
+    EXPECT_NE(lines.find("\nsettings.json.corrupt nicht angelegt: "), std::string::npos) << lines;
+}
+
 TEST_F(SettingsStoreTest, LoadOfAFolderInPlaceOfTheFileReportsItAndAnswersAnEmptyObject) {
     fs::create_directories(settings());
-    EXPECT_EQ(store().load(), json::object());
+    EXPECT_EQ(loaded(), json::object());
     EXPECT_EQ(diagnostics().rfind("settings.json defekt: ", 0), 0u) << diagnostics();
     EXPECT_TRUE(fs::is_directory(settings()));
 }
 
 TEST_F(SettingsStoreTest, LoadAnswersAnEmptyObjectWhenTheFolderCannotBeNamed) {
     std::ostringstream diagnostics;
-    EXPECT_EQ(storeWithoutFolder(diagnostics).load(), json::object());
+    const auto document = storeWithoutFolder(diagnostics).load();
+    ASSERT_TRUE(document.ok());
+    EXPECT_EQ(document.value(), json::object());
     EXPECT_EQ(diagnostics.str(), "");
 }
 
@@ -134,41 +179,63 @@ TEST_F(SettingsStoreTest, StoreReplacesADamagedFileAfterBackingItUp) {
     writeBytes(settings(), "\xEF\xBB\xBF{broken");
     ASSERT_EQ(store().store(json{{"cards", json::array()}}), std::nullopt);
     EXPECT_EQ(readBytes(companion("bak")), "\xEF\xBB\xBF{broken");
-    EXPECT_EQ(store().load(), json({{"cards", json::array()}}));
+    EXPECT_EQ(loaded(), json({{"cards", json::array()}}));
 }
 
 TEST_F(SettingsStoreTest, StoredNonAsciiTextReadsBackIdentically) {
     const json document = {{"cards", {{{"title", "Ünïcödé ✓ 中文 🎉"}, {"icon", "⚓"}}}}, {"x", 0.1}};
     ASSERT_EQ(store().store(document), std::nullopt);
-    EXPECT_EQ(store().load(), document);
+    EXPECT_EQ(loaded(), document);
     EXPECT_NE(readBytes(settings()).find("Ünïcödé ✓ 中文 🎉"), std::string::npos) << "not written as escapes";
 }
 
 TEST_F(SettingsStoreTest, AFailedStoreLeavesTheSettingsFileAsItWas) {
-    // Running as root, permissions do not stop writes; a folder in the way does.
+    // Running as root, permissions do not stop writes; a folder in the way does, and /dev/full
+    // stands in for a full disk.
+    enum class Block { Nothing, TemporaryFile, Backup, DiskFull };
     struct Case {
         const char* name;
         json document;
-        bool blockTemporaryFile;
+        Block block;
+        QString error;  // empty: any text
     };
     const Case cases[] = {
-        {"a folder where the temporary file goes", json{{"lang", "zh"}}, true},
-        {"a document with text that is not UTF-8", json{{"title", std::string("\xFF")}}, false},
+        {"a folder where the temporary file goes", json{{"lang", "zh"}}, Block::TemporaryFile, {}},
+        {"a document with text that is not UTF-8", json{{"title", std::string("\xFF")}}, Block::Nothing, {}},
+        {"a backup that cannot be written", json{{"lang", "zh"}}, Block::Backup, {}},
+        {"a full disk", json{{"lang", "zh"}}, Block::DiskFull, QString::fromLocal8Bit(std::strerror(ENOSPC))},
     };
     const std::string previous = "{\n  \"lang\": \"es\"\n}";
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         fs::remove_all(folder());
         writeBytes(settings(), previous);
-        if (c.blockTemporaryFile) fs::create_directories(companion("tmp"));
+        if (c.block == Block::TemporaryFile) fs::create_directories(companion("tmp"));
+        if (c.block == Block::Backup) fs::create_directories(companion("bak") / "occupied");
+        if (c.block == Block::DiskFull) fs::create_symlink("/dev/full", companion("tmp"));
 
         const ErrorText error = store().store(c.document);
         ASSERT_TRUE(error.has_value());
         EXPECT_FALSE(error->isEmpty());
+        if (!c.error.isEmpty()) {
+            EXPECT_EQ(*error, c.error) << "the system's text, not \"Unknown error\"";
+        }
         EXPECT_EQ(readBytes(settings()), previous);
         EXPECT_EQ(fs::is_regular_file(companion("tmp")), false) << "nothing half-written";
     }
 }
+
+#ifndef _WIN32
+TEST_F(SettingsStoreTest, StoreReplacesAFileThatCannotBeReadWithoutABackup) {
+    // Nothing of it could be backed up or got back: the page never saves after a failed Load,
+    // so only a file that became unreadable while the program ran gets here.
+    fs::create_directories(folder());
+    test::makeSocketFile(settings());
+    ASSERT_EQ(store().store(json{{"lang", "en"}}), std::nullopt);
+    EXPECT_EQ(readBytes(settings()), "{\n  \"lang\": \"en\"\n}");
+    EXPECT_FALSE(fs::exists(companion("bak")));
+}
+#endif
 
 TEST_F(SettingsStoreTest, AFailedRenameKeepsTheNewDocumentInTheTemporaryFile) {
     // A non-empty folder at the settings path cannot be replaced by a file.

@@ -7,7 +7,7 @@
 
 #include "SingleInstanceHolder.h"
 #include "TestSupport.h"
-#include "platform/SingleInstance.h"
+#include "platform/qt/SingleInstance.h"
 
 namespace ankerpad {
 

@@ -6,6 +6,12 @@
 #include <iterator>
 #include <stdexcept>
 
+#ifndef _WIN32
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+#endif
+
 namespace ankerpad::test {
 
 std::string readBytes(const std::filesystem::path& path) {
@@ -20,6 +26,22 @@ void writeBytes(const std::filesystem::path& path, const std::string& bytes) {
     out << bytes;
     if (!out) throw std::runtime_error("cannot write " + path.string());
 }
+
+#ifndef _WIN32
+void makeSocketFile(const std::filesystem::path& path) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string native = path.string();
+    if (native.size() >= sizeof(address.sun_path))
+        throw std::runtime_error("socket path too long: " + native);
+    native.copy(address.sun_path, native.size());
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    if (fd < 0) throw std::runtime_error("no socket");
+    const int bound = ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address));
+    ::close(fd);  // the file stays
+    if (bound != 0) throw std::runtime_error("cannot bind " + native);
+}
+#endif
 
 TempFolder::TempFolder() {
     if (!m_dir.isValid()) throw std::runtime_error("no temporary folder");

@@ -23,6 +23,11 @@ inline std::filesystem::path fsPath(const QString& path) {
 std::string readBytes(const std::filesystem::path& path);
 void writeBytes(const std::filesystem::path& path, const std::string& bytes);
 
+#ifndef _WIN32
+// Leaves a Unix socket file at `path`: it exists, but nobody can open it, root included.
+void makeSocketFile(const std::filesystem::path& path);
+#endif
+
 // A fresh folder per test, removed afterwards.
 class TempFolder {
 public:

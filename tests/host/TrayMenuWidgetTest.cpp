@@ -3,7 +3,7 @@
 #include <QAction>
 
 #include "TestSupport.h"
-#include "TrayMenuWidget.h"
+#include "lib/TrayMenuWidget.h"
 
 namespace ankerpad {
 namespace {

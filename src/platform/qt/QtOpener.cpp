@@ -4,27 +4,43 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include "../ProcessStart.h"
+
 namespace ankerpad::platform {
 
 namespace {
 
-ErrorText open(const QUrl& url, const QString& shown) {
+QString cannotOpen(const QString& shown) {
+    return QStringLiteral("Das System konnte „%1“ nicht öffnen").arg(shown);
+}
+
+// `target` is what the system's handler gets: the address as given, or an absolute path.
+ErrorText open(const QUrl& url, const QString& target, const QString& shown) {
     if (!url.isValid()) return QStringLiteral("Ungültige Adresse: %1 (%2)").arg(shown, url.errorString());
-    if (!QDesktopServices::openUrl(url)) {
-        return QStringLiteral("Das System konnte „%1“ nicht öffnen").arg(shown);
+#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
+    Q_UNUSED(target);
+    if (!QDesktopServices::openUrl(url)) return cannotOpen(shown);
+#else
+    // QDesktopServices would start xdg-open with every descriptor of the host; the browser it
+    // starts would keep the engine's sockets (and its helper processes) alive past Quit.
+    if (auto error = startIndependentProcess(QStringLiteral("xdg-open"), {target})) {
+        return cannotOpen(shown) + QStringLiteral(": ") + *error;
     }
+#endif
     return std::nullopt;
 }
 
 }  // namespace
 
 ErrorText QtOpener::openWebAddress(const QString& address) {
-    return open(QUrl(address, QUrl::TolerantMode), address);
+    return open(QUrl(address, QUrl::TolerantMode), address, address);
 }
 
 ErrorText QtOpener::openPath(const QString& path) {
-    // Absolute, because a file URL cannot carry a path relative to the host's folder.
-    return open(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()), path);
+    // Absolute, because a file URL cannot carry a path relative to the host's folder, and a
+    // path beginning with "-" must not reach xdg-open as an option.
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    return open(QUrl::fromLocalFile(absolute), absolute, path);
 }
 
 }  // namespace ankerpad::platform

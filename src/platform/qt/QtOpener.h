@@ -4,7 +4,8 @@
 
 namespace ankerpad::platform {
 
-// QDesktopServices: the shell on Windows, xdg-open on XDG desktops.
+// The shell on Windows (QDesktopServices); on XDG desktops xdg-open, started like any program
+// the host starts, so that the browser it opens holds no descriptor of the host.
 class QtOpener final : public Opener {
 public:
     ErrorText openWebAddress(const QString& address) override;

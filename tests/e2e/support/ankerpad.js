@@ -63,7 +63,7 @@ async function prepareDirs() {
   return dirs;
 }
 
-async function connectToPage(port, program) {
+async function connectToPage(port, program, { untilStarted }) {
   const endpoint = `http://127.0.0.1:${port}`;
   await waitFor('the debugging port', async () => {
     if (program.hasExited()) throw new Error(`program ended early:\n${program.output}`);
@@ -75,19 +75,33 @@ async function connectToPage(port, program) {
   );
   // The page announces the end of its own start-up; tests begin after it, so
   // that its loading and first saves do not race with theirs.
-  await page.waitForFunction(() => window.__ankerpadStarted === true && typeof window.ankerpadHost?.invoke === 'function');
+  if (untilStarted) await waitForStart(page);
   return { browser, page };
 }
 
-// `onSpawn` (optional) sees the program's process handle as soon as it runs;
-// `env` (optional) adds variables to the program's environment (a time zone).
-export async function startAnkerpad(desktop, { settings, onSpawn, env: extraEnv = {} } = {}) {
+export function waitForStart(page) {
+  return page.waitForFunction(() => window.__ankerpadStarted === true && typeof window.ankerpadHost?.invoke === 'function');
+}
+
+// `onSpawn` (optional) sees the program's process handle as soon as it runs.
+// `env` adds variables to the program's environment (a time zone). `args`
+// are given to the program, `wrapper` (a command and its arguments) starts
+// it, `settingsMode` is the settings file's mode. With `untilStarted` false
+// the page is connected but its start-up not waited for. A message box at
+// start holds the engine's debugging port up too: `beforeConnect(app)` runs
+// first and can answer it on the desktop.
+export async function startAnkerpad(
+  desktop,
+  { settings, settingsMode, onSpawn, env: extraEnv = {}, args = [], wrapper = [], untilStarted = true, beforeConnect } = {},
+) {
   const dirs = await prepareDirs();
   const settingsFile = path.join(dirs.config, 'zz.tallwick.ankerpad', 'settings.json');
   if (settings !== undefined) await writeSettings(settingsFile, settings);
+  if (settingsMode !== undefined) await fs.chmod(settingsFile, settingsMode);
   const env = { ...programEnv(dirs, desktop.display), ...extraEnv };
   const port = await freePort();
-  const program = startProcess(BINARY, [], {
+  const [command, ...commandArgs] = [...wrapper, BINARY, ...args];
+  const program = startProcess(command, commandArgs, {
     env: { ...env, QTWEBENGINE_REMOTE_DEBUGGING: `127.0.0.1:${port}` },
     name: 'ankerpad',
   });
@@ -192,7 +206,8 @@ export async function startAnkerpad(desktop, { settings, onSpawn, env: extraEnv 
   };
 
   try {
-    ({ browser, page: app.page } = await connectToPage(port, program));
+    await beforeConnect?.(app);
+    ({ browser, page: app.page } = await connectToPage(port, program, { untilStarted }));
   } catch (err) {
     await app.stop();
     throw new Error(`${err.message}\nprogram output:\n${program.output}`);

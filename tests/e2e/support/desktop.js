@@ -123,6 +123,27 @@ export function xTools(display) {
   };
 }
 
+// On a loaded machine jwm can still fail to open a display that has just
+// answered a client ("could not open display"); a second start then works.
+// Any other early end, or a second failure, is a real one.
+async function startWindowManager(config, env) {
+  for (let attempt = 1; ; attempt++) {
+    const wm = startProcess('jwm', ['-f', config], { env, name: 'jwm' });
+    // An ended jwm is answered at once rather than polled until the timeout.
+    const state = await waitFor('the window manager', async () => {
+      if (wm.hasExited()) return 'ended';
+      const { stdout } = await run('xprop', ['-root', '_NET_SUPPORTING_WM_CHECK'], { env });
+      return /window id # 0x/.test(stdout) && 'running';
+    }).catch(async (err) => {
+      await stopProcess(wm);
+      throw err;
+    });
+    if (state === 'running') return wm;
+    await stopProcess(wm);
+    if (attempt > 1 || !/could not open display/.test(wm.output)) throw new Error(`jwm ended: ${wm.output}`);
+  }
+}
+
 // Starts X server, window manager and tray host; `stop()` ends all three.
 export async function startDesktop() {
   const dir = await makeTempDir('ankerpad-desktop-');
@@ -145,13 +166,7 @@ export async function startDesktop() {
 
     const wmConfig = path.join(dir, 'jwmrc');
     await fs.writeFile(wmConfig, WM_CONFIG);
-    const wm = startProcess('jwm', ['-f', wmConfig], { env: x.env, name: 'jwm' });
-    started.push(wm);
-    await waitFor('the window manager', async () => {
-      if (wm.hasExited()) throw new Error(`jwm ended: ${wm.output}`);
-      const { stdout } = await run('xprop', ['-root', '_NET_SUPPORTING_WM_CHECK'], { env: x.env });
-      return /window id # 0x/.test(stdout);
-    });
+    started.push(await startWindowManager(wmConfig, x.env));
 
     const tray = startProcess('trayer', TRAY_ARGS, { env: x.env, name: 'trayer' });
     started.push(tray);

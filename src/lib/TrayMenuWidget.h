@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-#include "TrayMenuModel.h"
+#include "../TrayMenuModel.h"
 
 namespace ankerpad {
 

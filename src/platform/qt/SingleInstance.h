@@ -4,7 +4,7 @@
 #include <QLockFile>
 #include <QObject>
 
-#include "../Expected.h"
+#include "../../Expected.h"
 
 namespace ankerpad::platform {
 
@@ -20,8 +20,8 @@ public:
     SingleInstance(const QString& lockPath, const QString& channelName, QObject* parent = nullptr);
 
     // The guard of the logged-on user, in the runtime folder.
-    static QString defaultLockPath();
-    static QString defaultChannelName();
+    static Expected<QString> defaultLockPath();
+    static Expected<QString> defaultChannelName();
 
     // Primary: this process is the instance and now listens. HandedOver: a running instance
     // has been asked to show itself and this process should end.

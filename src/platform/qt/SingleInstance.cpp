@@ -4,7 +4,11 @@
 #include <QLocalSocket>
 #include <QThread>
 
-#include "UserIdentity.h"
+#include "../UserIdentity.h"
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 namespace ankerpad::platform {
 
@@ -28,15 +32,19 @@ SingleInstance::SingleInstance(const QString& lockPath, const QString& channelNa
     m_lock.setStaleLockTime(0);
 }
 
-QString SingleInstance::defaultLockPath() {
-    return QDir(runtimeFolder()).filePath(baseName() + QStringLiteral(".lock"));
+Expected<QString> SingleInstance::defaultLockPath() {
+    const auto folder = runtimeFolder();
+    if (!folder.ok()) return folder;
+    return QDir(folder.value()).filePath(baseName() + QStringLiteral(".lock"));
 }
 
-QString SingleInstance::defaultChannelName() {
+Expected<QString> SingleInstance::defaultChannelName() {
 #ifdef Q_OS_WIN
-    return baseName();  // a named pipe, private to the session by its user part
+    return baseName();  // a named pipe, named after the user's SID and session
 #else
-    return QDir(runtimeFolder()).filePath(baseName() + QStringLiteral(".sock"));
+    const auto folder = runtimeFolder();
+    if (!folder.ok()) return folder;
+    return QDir(folder.value()).filePath(baseName() + QStringLiteral(".sock"));
 #endif
 }
 
@@ -66,6 +74,11 @@ void SingleInstance::acceptKnocks() {
 }
 
 Expected<SingleInstance::Role> SingleInstance::knock() {
+#ifdef Q_OS_WIN
+    // Windows lets only the process that has the foreground bring a window to the front; this
+    // process has it (the user just started it) and hands that right on to the running one.
+    ::AllowSetForegroundWindow(ASFW_ANY);
+#endif
     for (int attempt = 0; attempt < kKnockAttempts; ++attempt) {
         QLocalSocket socket;
         socket.connectToServer(m_channelName);

@@ -1,0 +1,60 @@
+#include <QDir>
+#include <vector>
+
+#include "../ProcessStart.h"
+#include "WinErrorText.h"
+
+namespace ankerpad::platform {
+
+namespace {
+
+// One argument quoted for the C runtime's command-line parser: backslashes are literal except
+// in front of a quotation mark, where they and the mark are escaped.
+QString quoted(const QString& argument) {
+    if (!argument.isEmpty() && !argument.contains(QLatin1Char(' ')) &&
+        !argument.contains(QLatin1Char('\t')) && !argument.contains(QLatin1Char('"'))) {
+        return argument;
+    }
+    QString out = QStringLiteral("\"");
+    int backslashes = 0;
+    for (const QChar c : argument) {
+        if (c == QLatin1Char('\\')) {
+            ++backslashes;
+            continue;
+        }
+        if (c == QLatin1Char('"'))
+            out += QString(backslashes * 2 + 1, QLatin1Char('\\'));
+        else
+            out += QString(backslashes, QLatin1Char('\\'));
+        backslashes = 0;
+        out += c;
+    }
+    out += QString(backslashes * 2, QLatin1Char('\\'));
+    out += QLatin1Char('"');
+    return out;
+}
+
+}  // namespace
+
+ErrorText startIndependentProcess(const QString& program, const QStringList& arguments) {
+    const QString native = QDir::toNativeSeparators(program);
+    QString commandLine = quoted(native);
+    for (const QString& argument : arguments) commandLine += QLatin1Char(' ') + quoted(argument);
+    std::wstring application = native.toStdWString();
+    std::vector<wchar_t> line(commandLine.size() + 1, L'\0');
+    commandLine.toWCharArray(line.data());
+
+    STARTUPINFOW startup{};
+    startup.cb = sizeof(startup);
+    PROCESS_INFORMATION info{};
+    // No handle of the host is inherited (bInheritHandles FALSE); no window or creation options.
+    if (!::CreateProcessW(application.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                          &startup, &info)) {
+        return winErrorText(::GetLastError());
+    }
+    ::CloseHandle(info.hThread);
+    ::CloseHandle(info.hProcess);
+    return std::nullopt;
+}
+
+}  // namespace ankerpad::platform

@@ -1,0 +1,10 @@
+#include "../SystemError.h"
+#include "WinErrorText.h"
+
+namespace ankerpad::platform {
+
+QString lastSystemErrorText() {
+    return winErrorText(::GetLastError());
+}
+
+}  // namespace ankerpad::platform
