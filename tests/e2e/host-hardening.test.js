@@ -139,7 +139,6 @@ describe('the host under adverse conditions', { timeout: SUITE_TIMEOUT_MS }, () 
     // transport's handler stays the bridge's, so the client cannot even start.
     const attempt = await app.page.evaluate(() => {
       try {
-        // eslint-disable-next-line no-undef
         new QWebChannel(qt.webChannelTransport, (channel) => channel.objects.ankerpadHost.deleteLater());
         return 'started';
       } catch (error) {
