@@ -1,5 +1,7 @@
 #include "TrayController.h"
 
+#include <QLoggingCategory>
+#include <QStringList>
 #include <exception>
 
 #include "../TrayMenuModel.h"
@@ -8,6 +10,23 @@
 #include "TrayMenuWidget.h"
 
 namespace ankerpad {
+
+// Off unless QT_LOGGING_RULES switches it on: the end-to-end tests read the labels of each new
+// menu from it, since a tray menu offers no other way to read its texts from outside.
+Q_LOGGING_CATEGORY(lcTrayMenu, "ankerpad.tray.menu", QtWarningMsg)
+
+namespace {
+
+void logLabels(const QMenu& menu) {
+    if (!lcTrayMenu().isDebugEnabled()) return;
+    QStringList labels;
+    for (const QAction* action : menu.actions()) {
+        if (!action->isSeparator()) labels << action->text();
+    }
+    qCDebug(lcTrayMenu).noquote() << "tray menu:" << labels.join(QStringLiteral(" | "));
+}
+
+}  // namespace
 
 TrayController::TrayController(const SettingsStore& store, ClickHandler onClick, QObject* parent)
     : QObject(parent), m_store(store), m_onClick(std::move(onClick)) {
@@ -47,6 +66,7 @@ void TrayController::installPending() {
 }
 
 void TrayController::install(std::unique_ptr<QMenu> menu) {
+    logLabels(*menu);
     if (m_icon) m_icon->setContextMenu(menu.get());
     // The old menu may be the one whose item is being handled right now.
     if (m_menu) m_menu.release()->deleteLater();

@@ -138,6 +138,7 @@ describe('the host under adverse conditions', { timeout: SUITE_TIMEOUT_MS }, () 
     // rights could make one to call deleteLater on the host object. The
     // transport's handler stays the bridge's, so the client cannot even start.
     const attempt = await app.page.evaluate(() => {
+      /* global QWebChannel, qt -- the page globals of Qt's web channel */
       try {
         new QWebChannel(qt.webChannelTransport, (channel) => channel.objects.ankerpadHost.deleteLater());
         return 'started';

@@ -22,6 +22,8 @@ describe('the page in the running program', { timeout: SUITE_TIMEOUT_MS }, () =>
     await fs.writeFile(path.join(fixture, 'count.exe'), `#!/bin/sh\necho ran >> '${runLog()}'\n`, { mode: 0o755 });
     desktop = await startDesktop();
     app = await startAnkerpad(desktop, {
+      // The host then writes the labels of every new tray menu to its error output.
+      env: { QT_LOGGING_RULES: 'ankerpad.tray.menu.debug=true' },
       settings: {
         lang: 'de',
         notes: [],
@@ -69,14 +71,18 @@ describe('the page in the running program', { timeout: SUITE_TIMEOUT_MS }, () =>
     await page.waitForFunction(() => document.activeElement?.id === 'btn-new-card');
   });
 
-  test('French and then Chinese are saved and shown, help included', async () => {
+  // The tray names the file's null card with its unnamed word, as every card that is no object.
+  test('French and then Chinese are saved and shown, help included, and the tray menu follows', async () => {
     const { page } = app;
-    for (const [lang, edit, help] of [
-      ['fr', '✏️ Modifier le menu', /Ouvrir les outils/],
-      ['zh', '✏️ 编辑菜单', /[\u4e00-\u9fff]/],
+    for (const [lang, edit, help, tray] of [
+      ['fr', '✏️ Modifier le menu', /Ouvrir les outils/, 'tray menu: ⚓ Ouvrir Ankerpad | 📁  Sans nom | Eins | Zwei | ❌ Quitter Ankerpad'],
+      ['zh', '✏️ 编辑菜单', /[\u4e00-\u9fff]/, 'tray menu: ⚓ 打开 Ankerpad | 📁  未命名 | Eins | Zwei | ❌ 退出 Ankerpad'],
     ]) {
       await page.selectOption('#lang-select', lang);
       await waitFor(`the file to hold ${lang}`, async () => (await readStored(app)).lang === lang);
+      await waitFor(`the ${lang} tray menu`, () => app.program.output.includes(tray)).catch((error) => {
+        throw new Error(`${error.message}; the menus so far:\n${app.program.output.split('\n').filter((l) => l.includes('tray menu:')).join('\n')}`);
+      });
       assert.equal(await page.textContent('#btn-edit'), edit);
       assert.equal(await page.evaluate(() => document.documentElement.lang), lang);
       assert.match(await page.textContent('#help-content h3'), help);
