@@ -2,7 +2,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { hostCalls, pageSuite } from './harness.js';
-import { deck, shown } from './core-support.js';
+import { deck, settled, shown } from './core-support.js';
 
 const openWithHost = pageSuite();
 
@@ -10,7 +10,10 @@ const ALL = {
   cards: ['card-web', 'card-empty', 'card-work'],
   tools: ['tool-wiki', 'tool-mail', 'tool-editor', 'tool-docs', 'tool-todo'],
 };
-const noHits = (page) => page.evaluate(() => document.querySelector('#main-grid > .search-no-hits')?.textContent ?? null);
+const noHits = async (page) => {
+  await settled(page);
+  return page.evaluate(() => document.querySelector('#main-grid > .search-no-hits')?.textContent ?? null);
+};
 const launches = async (page) =>
   (await hostCalls(page)).filter((c) => ['launch_exe', 'open_path', 'open_url'].includes(c.command));
 
@@ -55,10 +58,10 @@ test('a search on an empty deck shows the no-hits line below the empty-deck view
   await page.close();
 });
 
-test('Enter starts the first shown tool outside edit mode only', async () => {
+test('Enter starts the best hit outside edit mode only', async () => {
   const cases = [
     { name: 'empty search starts the very first tool', text: '', call: { command: 'open_url', args: { url: 'https://wiki.example/start' } } },
-    { name: 'cards without tools are passed over', text: 'e', call: { command: 'open_url', args: { url: 'https://wiki.example/start' } } },
+    { name: 'a name that starts with the query beats an earlier tool that only contains it', text: 'e', call: { command: 'launch_exe', args: { exePath: 'C:\\Apps\\edit.exe' } } },
     { name: 'the first hit of a filtered deck', text: 'doku', call: { command: 'open_path', args: { targetPath: 'D:\\Doku\\Plan.pdf' } } },
     { name: 'a program', text: 'edit.exe', call: { command: 'launch_exe', args: { exePath: 'C:\\Apps\\edit.exe' } } },
   ];

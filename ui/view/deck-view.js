@@ -5,7 +5,7 @@
 // the records behind the row in the maps filled while drawing.
 import { state } from '../deck/state.js';
 import { cardsOf, toolsOf, textOf } from '../deck/records.js';
-import { normalizeQuery, cardMatches, toolMatches, fillQuery } from '../deck/search.js';
+import { normalizeQuery, foldText, indexDeck, searchDeck, stepShown, NO_HIT, fillQuery } from '../deck/search.js';
 import { t } from '../presentation/text-table.js';
 
 const grid = () => document.getElementById('main-grid');
@@ -19,6 +19,13 @@ const isBlank = (value) => typeof value !== 'string' || value.trim() === '';
 const cardOfView = new WeakMap();
 const toolOfRow = new WeakMap();
 const viewOfRecord = new WeakMap();
+
+// The last drawing for the search: the folded texts of its records and its
+// views in the same order, so that a keystroke touches neither the DOM tree
+// nor the records to find what to show. `rowShown` mirrors what is shown, so
+// that only the entries that change are written.
+const emptyDrawing = () => ({ index: indexDeck([]), cardViews: [], rows: [], rowShown: new Uint8Array(0) });
+let drawing = emptyDrawing();
 
 function el(tag, className, text) {
   const node = document.createElement(tag);
@@ -44,8 +51,6 @@ function setShown(node, shown) {
   node.hidden = !shown;
   node.style.display = shown ? '' : 'none';
 }
-
-const isShown = (node) => !node.hidden;
 
 // ---- Tool entries -------------------------------------------------------
 
@@ -125,7 +130,15 @@ function createCardEl(card) {
   }
   const list = el('div', 'tool-list');
   list.dataset.cardId = card.id;
-  for (const tool of toolsOf(card)) list.append(createToolEl(tool, card));
+  const tools = toolsOf(card);
+  for (const tool of tools) {
+    const row = createToolEl(tool, card);
+    drawing.rows.push(row);
+    list.append(row);
+  }
+  // Off-screen cards are laid out at this estimated height (deck.css).
+  view.style.setProperty('--rows', String(tools.length));
+  drawing.cardViews.push(view);
   view.append(createCardHeader(card), list);
   if (state.editMode) view.append(button('add-tool-btn', t('add_tool'), '', 'add-tool'));
   return view;
@@ -152,10 +165,14 @@ export function render() {
   // Empty means no card records: elements that are not records are kept in
   // the document but drawn as nothing.
   const cards = cardsOf(state.appData);
+  drawing = emptyDrawing();
   if (cards.length === 0) {
     grid().replaceChildren(createEmptyDeck());
+    forgetSearchResult();
     return;
   }
+  drawing.index = indexDeck(cards);
+  drawing.rowShown = new Uint8Array(drawing.index.tools.length).fill(1);
   const content = document.createDocumentFragment();
   for (const card of cards) content.append(createCardEl(card));
   if (state.editMode) content.append(button('add-card-placeholder', t('add_card_ph'), '', 'add-card'));
@@ -249,7 +266,7 @@ export function initDeckView(actions) {
 
 export function applyDeadMarks() {
   const tip = t('dead_tip');
-  for (const row of grid().querySelectorAll('.tool-row')) {
+  for (const row of drawing.rows) {
     const dead = state.missingTools.has(row.dataset.toolId);
     row.classList.toggle('tool-missing', dead);
     // The main part is always drawn first in its row (createToolEl).
@@ -261,49 +278,150 @@ export function applyDeadMarks() {
 
 // ---- Quick search -------------------------------------------------------
 
+// The search's own state besides searchQuery: the last result, and the
+// tool the arrow keys selected (its position in the drawing, -1 for none).
+// A change of the query forgets the selection: the ranking picks anew.
+let result = searchDeck(drawing.index, '');
+let selected = -1;
+let markedBest = null;
+let markedSelected = null;
+
+function forgetSearchResult() {
+  result = searchDeck(drawing.index, '');
+  selected = -1;
+  markedBest = null;
+  markedSelected = null;
+}
+
+function mark(previous, row, flag) {
+  if (previous === row) return row;
+  previous?.classList.remove(flag);
+  row?.classList.add(flag);
+  return row;
+}
+
+// The best hit carries a mark while a query is typed; a selection takes the
+// mark over, since Enter then starts the selection.
+function paintChoice() {
+  const best = selected === -1 && state.searchQuery !== '' ? result.best : -1;
+  markedBest = mark(markedBest, best === -1 ? null : drawing.rows[best], 'best-hit');
+  markedSelected = mark(markedSelected, selected === -1 ? null : drawing.rows[selected], 'selected');
+}
+
 /** Applies searchQuery to the drawn deck. */
 export function filterDeck() {
-  const query = state.searchQuery;
-  let anyShown = false;
-  for (const view of grid().querySelectorAll(':scope > .card')) {
-    const card = cardOfView.get(view);
-    const cardMatched = cardMatches(card, query);
-    let hit = false;
-    for (const row of view.querySelectorAll('.tool-row')) {
-      const shown = toolMatches(toolOfRow.get(row), query, cardMatched);
-      setShown(row, shown);
-      hit ||= shown;
-    }
-    setShown(view, query === '' || cardMatched || hit);
-    anyShown ||= isShown(view);
+  pendingFilter = false;
+  const { rows, rowShown, cardViews } = drawing;
+  result = searchDeck(drawing.index, foldText(state.searchQuery));
+  for (let i = 0; i < rows.length; i++) {
+    const shown = result.ranks[i] !== NO_HIT ? 1 : 0;
+    if (rowShown[i] === shown) continue;
+    rowShown[i] = shown;
+    setShown(rows[i], shown === 1);
   }
+  cardViews.forEach((view, c) => {
+    setShown(view, result.cardShown[c] === 1);
+    const { first, end } = drawing.index.cards[c];
+    let count = 0;
+    for (let i = first; i < end; i++) count += rowShown[i];
+    if (view.style.getPropertyValue('--rows') !== String(count)) view.style.setProperty('--rows', String(count));
+  });
+  if (selected !== -1 && rowShown[selected] === 0) selected = -1;
+  paintChoice();
   let line = grid().querySelector(':scope > .search-no-hits');
-  if (query !== '' && !anyShown) {
+  if (state.searchQuery !== '' && !result.anyShown) {
     if (!line) line = el('div', 'search-no-hits');
-    line.textContent = fillQuery(t('search_none'), query);
+    line.textContent = fillQuery(t('search_none'), state.searchQuery);
     grid().append(line);
   } else {
     line?.remove();
   }
 }
 
-export function applySearch() {
-  state.searchQuery = normalizeQuery(searchBox().value);
-  filterDeck();
-}
+// At most one filter per frame: a burst of keystrokes faster than the
+// screen draws leaves the later ones to the next frame, where only the last
+// text counts. A timer stands in for the frame while the window is hidden
+// (a hidden page gets no frames).
+let frameHeld = false;
+let pendingFilter = false;
 
-/** The first tool the search shows, with its card: `{ card, tool }` or null. */
-export function firstShownTool() {
-  for (const view of grid().querySelectorAll(':scope > .card')) {
-    if (!isShown(view)) continue;
-    for (const row of view.querySelectorAll('.tool-row')) {
-      if (isShown(row)) return { card: cardOfView.get(view), tool: toolOfRow.get(row) };
+function holdFrame() {
+  frameHeld = true;
+  let released = false;
+  const release = () => {
+    if (released) return;
+    released = true;
+    frameHeld = false;
+    if (pendingFilter) {
+      filterDeck();
+      holdFrame();
     }
-  }
-  return null;
+  };
+  requestAnimationFrame(release);
+  setTimeout(release, 100);
 }
 
-/** Escape clears the search; Enter starts the first hit through `launch`. */
+/** Runs a filter that waits for the next frame now, before its result is read. */
+function flushSearch() {
+  if (pendingFilter) filterDeck();
+}
+
+export function applySearch() {
+  const query = normalizeQuery(searchBox().value);
+  if (query === state.searchQuery && !pendingFilter) return;
+  state.searchQuery = query;
+  selected = -1;
+  if (frameHeld) {
+    pendingFilter = true;
+    return;
+  }
+  filterDeck();
+  holdFrame();
+}
+
+const choiceAt = (position) => {
+  const entry = drawing.index.tools[position];
+  return entry ? { card: drawing.index.cards[entry.card].card, tool: entry.tool } : null;
+};
+
+/** The tool Enter starts: the selection, else the best hit; `{ card, tool }` or null. */
+export function chosenTool() {
+  flushSearch();
+  return choiceAt(selected !== -1 ? selected : result.best);
+}
+
+// The first ↓ picks the best hit and the first ↑ the tool before it, so that
+// both keys move away from the mark the user sees; later keys walk the
+// shown tools in deck order, around the ends.
+function moveSelection(step) {
+  flushSearch();
+  if (result.best === -1) return;
+  if (selected === -1) selected = step > 0 ? result.best : stepShown(drawing.index, result, result.best, -1);
+  else selected = stepShown(drawing.index, result, selected, step);
+  paintChoice();
+  drawing.rows[selected]?.scrollIntoView({ block: 'nearest' });
+}
+
+// Tab from the empty box goes to the tools: to the selection or the first
+// shown tool, Shift+Tab to the last one; from there the tools' own tab
+// order walks on.
+function enterTools(backwards) {
+  flushSearch();
+  if (result.best === -1) return false;
+  const position = selected !== -1 ? selected : backwards ? stepShown(drawing.index, result, 0, -1) : result.best;
+  const main = drawing.rows[position]?.firstElementChild;
+  if (!main) return false;
+  main.focus();
+  return true;
+}
+
+const ARROWS = { ArrowDown: 1, ArrowUp: -1 };
+
+/**
+ * The search box's keys: Escape clears the search; ↓/↑ move the selection;
+ * Enter starts the selection or the best hit through `launch`; Tab and
+ * Shift+Tab in the empty box go to the tools.
+ */
 export function searchKeydown(event, launch) {
   if (event.key === 'Escape') {
     // The search takes Escape for itself: no dialog is closed by it.
@@ -314,8 +432,19 @@ export function searchKeydown(event, launch) {
     searchBox().blur();
     return;
   }
-  if (event.key !== 'Enter' || state.editMode || event.isComposing) return;
+  if (event.isComposing) return;
+  const plain = !event.ctrlKey && !event.altKey && !event.metaKey;
+  if (event.key in ARROWS && plain && !event.shiftKey) {
+    event.preventDefault();
+    moveSelection(ARROWS[event.key]);
+    return;
+  }
+  if (event.key === 'Tab' && plain && searchBox().value === '') {
+    if (enterTools(event.shiftKey)) event.preventDefault();
+    return;
+  }
+  if (event.key !== 'Enter' || state.editMode) return;
   event.preventDefault();
-  const first = firstShownTool();
-  if (first) launch(first);
+  const chosen = chosenTool();
+  if (chosen) launch(chosen);
 }
