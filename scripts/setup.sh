@@ -11,7 +11,7 @@ BUILD_PACKAGES=(qt6-base-dev qt6-webengine-dev qt6-webchannel-dev nlohmann-json3
   cmake ninja-build g++ pkg-config fonts-noto-color-emoji fonts-noto-cjk)
 # jwm is the window manager of the end-to-end tests: it enforces the window's
 # minimum size and turns Alt+F4 into a real close request.
-TEST_PACKAGES=(xvfb xdotool imagemagick trayer x11-utils jwm libgl1-mesa-dri chromium)
+TEST_PACKAGES=(xvfb xdotool imagemagick trayer x11-utils jwm libgl1-mesa-dri chromium xclip)
 # Node may come from another package that bundles npm and conflicts with
 # Debian's npm; these two are asked for only when their command is missing.
 NODE_COMMANDS=(node:nodejs npm:npm)

@@ -10,7 +10,7 @@ import { fillLangSelect } from './presentation/i18n.js';
 import { applyTheme } from './presentation/theme.js';
 import { render, applyDeadMarks, applySearch, searchKeydown, initDeckView, focusSuccessor } from './view/deck-view.js';
 import { deleteCard, deleteTool } from './view/deletes.js';
-import { showOutcome } from './view/messages.js';
+import { askConfirm, showMessage, showOutcome } from './view/messages.js';
 import { initOverlays, setFocusFallback, singleClick } from './view/overlays.js';
 import { pageKeydown } from './view/page-keys.js';
 import { toggleEditMode } from './view/edit-mode.js';
@@ -27,8 +27,8 @@ import { initNightSky, generateStars } from './view/night-sky.js';
 import { openMakerSite } from './view/footer.js';
 import { buildSymbolGrids } from './view/emoji-picker.js';
 import { initDragDrop } from './view/drag-drop.js';
-import { applyNotesSpace, migrateNotesIntoSpace } from './notes/notes-space.js';
-import { renderNotes } from './notes/notes.js';
+import { applyNotesSpace, initNotesSpaceBar, migrateNotesIntoSpace } from './notes/notes-space.js';
+import { createNote, initNotes, renderNotes } from './notes/notes.js';
 
 const byId = (id) => document.getElementById(id);
 const on = (id, type, handler) => byId(id).addEventListener(type, handler);
@@ -42,8 +42,11 @@ async function launch({ card, tool }) {
 function wire() {
   setReporter(showOutcome);
   setDeadMarkPainter(applyDeadMarks);
-  onDocumentChanged(() => render());
-  onDocumentChanged((change) => change.notes && renderNotes());
+  // `deck: false`: only the notes changed, and their views drew it already.
+  onDocumentChanged((change) => {
+    if (change.deck !== false) render();
+    if (change.notes) renderNotes();
+  });
   initLanguage({
     redraw: () => {
       render();
@@ -81,6 +84,9 @@ function wire() {
     }),
   );
   on('btn-new-card', 'click', singleClick(openAddCard));
+  initNotes({ confirm: askConfirm, message: showMessage });
+  initNotesSpaceBar();
+  on('btn-new-note', 'click', singleClick(createNote));
   on('btn-help', 'click', singleClick(openHelp));
   on('footer-help', 'click', singleClick(openHelp));
   on('version-badge', 'click', singleClick(openChangelog));

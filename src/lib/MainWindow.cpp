@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QWebEngineSettings>
 
 #include "AppIdentity.h"
 #include "AppPage.h"
@@ -18,6 +19,9 @@ MainWindow::MainWindow(QWebEngineProfile& profile)
     resize(identity::initialWindowSize);
 
     m_view->setPage(m_page);
+    // The notes' copy button writes the clipboard; the engine refuses that to pages unless
+    // their settings allow it. Only this page gets the permission, not the whole profile.
+    m_page->settings()->setAttribute(QWebEngineSettings::JavascriptCanAccessClipboard, true);
     // Drops stay at the view's default. Qt routes the page's own HTML drag and drop through
     // the view's drop handling, so switching drops off would break dragging inside the page.
     // The host adds no handler of its own for files dropped from outside, and the engine does

@@ -9,7 +9,7 @@ const openWithHost = pageSuite();
 const open = (options) => openWithHost(options);
 const setFirstTitle = (page, title) => inPage(page, (value) => { window.__modules.state.appData.cards[0].title = value; }, title);
 
-test('an empty deck starts with the stored notes, theme and language and drops every other key', async () => {
+test('an empty deck starts with the stored notes, theme, language and notes space and drops every other key', async () => {
   const notes = [{ id: 'note-1', content: 'eins' }, { id: 'note-2', content: 'zwei', pinned: false }];
   const { page, dialogs } = await open({
     stored: { cards: [], notes, theme: 'night', lang: 'en', notesSpace: 500, future: { keep: 'no' } },
@@ -18,9 +18,16 @@ test('an empty deck starts with the stored notes, theme and language and drops e
   assert.equal(await page.getAttribute('html', 'lang'), 'en');
   assert.equal(await page.evaluate(() => document.body.classList.contains('night-mode')), true);
   assert.equal(await page.textContent('#btn-edit'), '✏️ Edit menu');
+  assert.equal(await page.locator('.sticky-note').count(), 2);
   await page.click('#theme-toggle');
-  await page.waitForFunction(() => window.__fakeHost.saves.length === 1);
-  assert.deepEqual(await storedDoc(page), { cards: [], notes, theme: 'day', lang: 'en' });
+  await page.waitForFunction(() => window.__fakeHost.stored.theme === 'day');
+  // The notes come back as drawn, their defaults filled in.
+  const { notes: saved, ...rest } = await storedDoc(page);
+  assert.deepEqual(rest, { cards: [], theme: 'day', lang: 'en', notesSpace: 500 });
+  assert.deepEqual(
+    saved.map((n) => [n.id, n.content]),
+    notes.map((n) => [n.id, n.content]),
+  );
   assert.deepEqual(dialogs, []);
   await page.close();
 });
@@ -158,10 +165,13 @@ test('the notes space gets its stored height, and free notes lying on it are anc
   const saves = await saveCalls(page);
   assert.equal(saves.length, 1);
   const saved = Object.fromEntries(saves[0].args.data.notes.map((n) => [n.id, n]));
-  assert.deepEqual(saved['note-on'], { id: 'note-on', x: 50, y: 10, pinned: false, anchor: 'space' });
-  assert.deepEqual(saved['note-just-above'], { id: 'note-just-above', x: 0, y: 0, pinned: false, anchor: 'space' });
+  // The language step has drawn the notes already, filling in mode and items.
+  const drawn = { mode: 'text', items: [] };
+  // Placed inside the space's 1 px border, where anchored notes are drawn.
+  assert.deepEqual(saved['note-on'], { id: 'note-on', x: 49, y: 9, pinned: false, anchor: 'space', ...drawn });
+  assert.deepEqual(saved['note-just-above'], { id: 'note-just-above', x: 0, y: 0, pinned: false, anchor: 'space', ...drawn });
   for (const id of ['note-too-high', 'note-below', 'note-pinned']) {
-    assert.deepEqual(saved[id], notes.find((n) => n.id === id), id);
+    assert.deepEqual(saved[id], { ...notes.find((n) => n.id === id), ...drawn }, id);
   }
   await page.close();
 });

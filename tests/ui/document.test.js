@@ -49,7 +49,7 @@ test('sanitizeIds passes over elements that are not records', () => {
   assert.equal(doc.cards[2].tools[2].id, 'tool-fix-9-1');
 });
 
-test('loadDocument uses a deck with cards whole and otherwise keeps only notes, theme and language', () => {
+test('loadDocument uses a deck with cards whole and otherwise keeps only notes, theme, language and notes space', () => {
   const notes = [{ id: 'note-1', content: 'a' }, { id: 'note-2', content: 'b' }];
   const cards = [{ id: 'c1', title: 'A', tools: [] }];
   const cases = [
@@ -64,9 +64,20 @@ test('loadDocument uses a deck with cards whole and otherwise keeps only notes, 
       doc: { cards, notes: [] },
     },
     {
-      name: 'an empty deck keeps notes, theme and language and drops everything else',
+      // Without the height, notes anchored to the space would be saved at its top edge.
+      name: 'an empty deck keeps notes, theme, language and notes space and drops everything else',
       answer: { cards: [], notes, theme: 'night', lang: 'fr', notesSpace: 800, future: 1 },
-      doc: { cards: [], notes, theme: 'night', lang: 'fr' },
+      doc: { cards: [], notes, theme: 'night', lang: 'fr', notesSpace: 800 },
+    },
+    {
+      name: 'a notes-space height written as text is taken over too (it is read when applied)',
+      answer: { cards: [], notesSpace: '640px', theme: 'day' },
+      doc: { cards: [], notes: [], notesSpace: '640px', theme: 'day' },
+    },
+    {
+      name: 'a notes-space height of null or a list is not taken over',
+      answer: { cards: [], notesSpace: [800] },
+      doc: { cards: [], notes: [] },
     },
     {
       name: 'an empty theme or language is not taken over; notes that are no list neither',

@@ -14,7 +14,9 @@ export function onDocumentChanged(listener) {
 /**
  * Announces a change of `appData`: saves at once, redraws through the
  * subscribers, and with `recheck` schedules the dead-link check. `change`
- * may carry more for the subscribers (`notes: true` when notes changed).
+ * tells the subscribers what to draw: `notes: true` when notes changed
+ * behind their views' back (an import), `deck: false` when the deck did not
+ * change (a note's own edit, which its view has drawn).
  * Returns the save's outcome, for the few callers that wait for it.
  */
 export function documentChanged(change = {}) {

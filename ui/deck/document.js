@@ -54,8 +54,10 @@ export function dedupeIds(doc, now = Date.now, counter = 0) {
  * The document to work with, given what load_settings answered.
  *
  * A deck with cards is used as it comes, unknown keys included. Otherwise the
- * page starts from the default document and keeps only the notes, theme and
- * language of the answer. A `cards` value that is not an array cannot be
+ * page starts from the default document and keeps only the notes, theme,
+ * language and notes-space height of the answer: without the height, notes
+ * anchored to the space would be drawn on a space of height 0 and saved at
+ * its top edge. A `cards` value that is not an array cannot be
  * drawn; the rest of such a document is kept rather than replaced by the
  * empty default, so that the next save does not wipe it.
  */
@@ -71,6 +73,8 @@ export function loadDocument(answer) {
       if (Array.isArray(answer.notes)) doc.notes = answer.notes;
       if (nonEmptyText(answer.theme)) doc.theme = answer.theme;
       if (nonEmptyText(answer.lang)) doc.lang = answer.lang;
+      if (typeof answer.notesSpace === 'number' || typeof answer.notesSpace === 'string')
+        doc.notesSpace = answer.notesSpace;
     }
   }
   if (!Array.isArray(doc.notes)) doc.notes = [];
