@@ -20,11 +20,20 @@ const cardOfView = new WeakMap();
 const toolOfRow = new WeakMap();
 const viewOfRecord = new WeakMap();
 
-// The last drawing for the search: the folded texts of its records and its
-// views in the same order, so that a keystroke touches neither the DOM tree
-// nor the records to find what to show. `rowShown` mirrors what is shown, so
-// that only the entries that change are written.
-const emptyDrawing = () => ({ index: indexDeck([]), cardViews: [], rows: [], rowShown: new Uint8Array(0) });
+// The last drawing: the search index of its records and its views in the
+// same order, so that a keystroke touches neither the DOM tree nor the
+// records to find what to show. `rows[i]` is tool i's entry once it is
+// built; `rowShown` and `rowDead` mirror what the built entries show, so that
+// only the entries that change are written.
+const emptyDrawing = () => ({
+  index: indexDeck([]),
+  cardViews: [],
+  rows: [],
+  built: new Uint8Array(0),
+  rowShown: new Uint8Array(0),
+  rowDead: new Uint8Array(0),
+  observer: null,
+});
 let drawing = emptyDrawing();
 
 function el(tag, className, text) {
@@ -42,14 +51,12 @@ function button(className, text, title, action) {
   return node;
 }
 
-// Hidden entries take no room; the inline display wins over any layout rule
-// of the stylesheet, which the `hidden` attribute alone would not. Entries
-// already in the wanted state are not written, so that a keystroke on a big
-// deck only restyles what changes.
+// Hidden entries take no room (deck.css lets `hidden` win over the views'
+// own display). Views already in the wanted state are not written, so that
+// a keystroke on a big deck only restyles what changes.
 function setShown(node, shown) {
   if (node.hidden === !shown) return;
   node.hidden = !shown;
-  node.style.display = shown ? '' : 'none';
 }
 
 // ---- Tool entries -------------------------------------------------------
@@ -119,7 +126,7 @@ function createCardHeader(card) {
   return header;
 }
 
-function createCardEl(card) {
+function createCardEl(card, position, buildNow) {
   const view = el('div', 'card');
   view.dataset.cardId = card.id;
   cardOfView.set(view, card);
@@ -130,15 +137,10 @@ function createCardEl(card) {
   }
   const list = el('div', 'tool-list');
   list.dataset.cardId = card.id;
-  const tools = toolsOf(card);
-  for (const tool of tools) {
-    const row = createToolEl(tool, card);
-    drawing.rows.push(row);
-    list.append(row);
-  }
   // Off-screen cards are laid out at this estimated height (deck.css).
-  view.style.setProperty('--rows', String(tools.length));
+  view.style.setProperty('--rows', String(toolsOf(card).length));
   drawing.cardViews.push(view);
+  if (buildNow) buildEntries(position, list);
   view.append(createCardHeader(card), list);
   if (state.editMode) view.append(button('add-tool-btn', t('add_tool'), '', 'add-tool'));
   return view;
@@ -165,6 +167,7 @@ export function render() {
   // Empty means no card records: elements that are not records are kept in
   // the document but drawn as nothing.
   const cards = cardsOf(state.appData);
+  drawing.observer?.disconnect();
   drawing = emptyDrawing();
   if (cards.length === 0) {
     grid().replaceChildren(createEmptyDeck());
@@ -172,15 +175,82 @@ export function render() {
     return;
   }
   drawing.index = indexDeck(cards);
-  drawing.rowShown = new Uint8Array(drawing.index.tools.length).fill(1);
+  const count = drawing.index.tools.length;
+  drawing.rows = new Array(count);
+  drawing.built = new Uint8Array(cards.length);
+  drawing.rowShown = new Uint8Array(count).fill(1);
+  drawing.rowDead = new Uint8Array(count);
+  // Search and dead marks live outside the document: the new entries get
+  // them as they are built. Positions of the old drawing mean nothing now.
+  selected = -1;
+  markedBest = null;
+  markedSelected = null;
+  result = searchDeck(drawing.index, foldText(state.searchQuery));
   const content = document.createDocumentFragment();
-  for (const card of cards) content.append(createCardEl(card));
+  cards.forEach((card, position) => {
+    content.append(createCardEl(card, position, drawing.index.cards[position].first < EAGER_ENTRIES));
+  });
   if (state.editMode) content.append(button('add-card-placeholder', t('add_card_ph'), '', 'add-card'));
   grid().replaceChildren(content);
-  // Search and dead marks live outside the document: put them back on the
-  // new entries.
   filterDeck();
   applyDeadMarks();
+  observeUnbuilt();
+}
+
+// A big deck builds the entries of its first cards at once (more than a
+// window shows) and those of the others when they come near the window, or
+// when the search or the keyboard needs them. Building 10,000 entries
+// would cost seconds in the program's engine; a deck of ordinary size is
+// drawn whole at once.
+const EAGER_ENTRIES = 500;
+const BUILD_AHEAD = '1500px 0px';
+
+function buildEntries(position, list = drawing.cardViews[position]?.querySelector('.tool-list')) {
+  if (!list || drawing.built[position] === 1) return;
+  drawing.built[position] = 1;
+  const { card, first, end } = drawing.index.cards[position];
+  const tip = t('dead_tip');
+  for (let i = first; i < end; i++) {
+    const row = createToolEl(drawing.index.tools[i].tool, card);
+    drawing.rows[i] = row;
+    if (result.ranks[i] === NO_HIT) {
+      drawing.rowShown[i] = 0;
+      row.hidden = true;
+    }
+    if (state.missingTools.has(drawing.index.tools[i].tool.id)) markDead(i, row, true, tip);
+    list.append(row);
+  }
+  paintChoice();
+}
+
+// Builds the nearest cards with shown entries before and after `position`.
+function buildAround(position) {
+  for (const step of [-1, 1]) {
+    for (let c = position + step; c >= 0 && c < drawing.cardViews.length; c += step) {
+      buildEntries(c);
+      const { first, end } = drawing.index.cards[c];
+      if (result.cardShown[c] === 1 && end > first) break;
+    }
+  }
+}
+
+function observeUnbuilt() {
+  if (drawing.built.every((built) => built === 1) || typeof IntersectionObserver !== 'function') {
+    drawing.built.forEach((built, position) => built || buildEntries(position));
+    return;
+  }
+  const observer = new IntersectionObserver(
+    (entries) => {
+      for (const entry of entries) {
+        if (!entry.isIntersecting) continue;
+        observer.unobserve(entry.target);
+        buildEntries(drawing.cardViews.indexOf(entry.target));
+      }
+    },
+    { rootMargin: BUILD_AHEAD },
+  );
+  drawing.observer = observer;
+  drawing.cardViews.forEach((view, position) => drawing.built[position] || observer.observe(view));
 }
 
 /** The drawn view of a card or tool record, if it is drawn. */
@@ -254,6 +324,12 @@ export function initDeckView(actions) {
     if (event.detail > 1) return;
     run(found);
   });
+  // Tab walks from tool to tool: the cards next to the focused one must
+  // have their entries, though they may lie beyond what is built yet.
+  grid().addEventListener('focusin', (event) => {
+    const position = drawing.cardViews.indexOf(event.target.closest('.card'));
+    if (position !== -1) buildAround(position);
+  });
   // Link entries are no real links, so Enter does not click them by itself.
   grid().addEventListener('keydown', (event) => {
     if (event.key !== 'Enter' || !event.target.matches('.tool-link')) return;
@@ -264,15 +340,24 @@ export function initDeckView(actions) {
 
 // ---- Dead marks ---------------------------------------------------------
 
+function markDead(i, row, dead, tip) {
+  drawing.rowDead[i] = dead ? 1 : 0;
+  row.classList.toggle('tool-missing', dead);
+  // The main part is always drawn first in its row (createToolEl).
+  const main = row.firstElementChild;
+  if (dead) main.title = tip;
+  else if (main.title.startsWith('⚠️')) main.removeAttribute('title');
+}
+
 export function applyDeadMarks() {
   const tip = t('dead_tip');
-  for (const row of drawing.rows) {
-    const dead = state.missingTools.has(row.dataset.toolId);
-    row.classList.toggle('tool-missing', dead);
-    // The main part is always drawn first in its row (createToolEl).
-    const main = row.firstElementChild;
-    if (dead) main.title = tip;
-    else if (main.title.startsWith('⚠️')) main.removeAttribute('title');
+  const { rows, rowDead, index } = drawing;
+  for (let i = 0; i < rows.length; i++) {
+    const row = rows[i];
+    if (!row) continue;
+    const dead = state.missingTools.has(index.tools[i].tool.id);
+    // A language change rewords the tip: marked entries are written again.
+    if (dead || rowDead[i] === 1) markDead(i, row, dead, tip);
   }
 }
 
@@ -315,7 +400,7 @@ export function filterDeck() {
   result = searchDeck(drawing.index, foldText(state.searchQuery));
   for (let i = 0; i < rows.length; i++) {
     const shown = result.ranks[i] !== NO_HIT ? 1 : 0;
-    if (rowShown[i] === shown) continue;
+    if (rowShown[i] === shown || !rows[i]) continue;
     rowShown[i] = shown;
     setShown(rows[i], shown === 1);
   }
@@ -323,10 +408,10 @@ export function filterDeck() {
     setShown(view, result.cardShown[c] === 1);
     const { first, end } = drawing.index.cards[c];
     let count = 0;
-    for (let i = first; i < end; i++) count += rowShown[i];
+    for (let i = first; i < end; i++) count += result.ranks[i] !== NO_HIT ? 1 : 0;
     if (view.style.getPropertyValue('--rows') !== String(count)) view.style.setProperty('--rows', String(count));
   });
-  if (selected !== -1 && rowShown[selected] === 0) selected = -1;
+  if (selected !== -1 && result.ranks[selected] === NO_HIT) selected = -1;
   paintChoice();
   let line = grid().querySelector(':scope > .search-no-hits');
   if (state.searchQuery !== '' && !result.anyShown) {
@@ -398,8 +483,9 @@ function moveSelection(step) {
   if (result.best === -1) return;
   if (selected === -1) selected = step > 0 ? result.best : stepShown(drawing.index, result, result.best, -1);
   else selected = stepShown(drawing.index, result, selected, step);
+  buildEntries(drawing.index.tools[selected].card);
   paintChoice();
-  drawing.rows[selected]?.scrollIntoView({ block: 'nearest' });
+  drawing.rows[selected].scrollIntoView({ block: 'nearest' });
 }
 
 // Tab from the empty box goes to the tools: to the selection or the first
@@ -409,6 +495,7 @@ function enterTools(backwards) {
   flushSearch();
   if (result.best === -1) return false;
   const position = selected !== -1 ? selected : backwards ? stepShown(drawing.index, result, 0, -1) : result.best;
+  buildEntries(drawing.index.tools[position].card);
   const main = drawing.rows[position]?.firstElementChild;
   if (!main) return false;
   main.focus();
