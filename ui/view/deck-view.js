@@ -485,7 +485,13 @@ function moveSelection(step) {
   else selected = stepShown(drawing.index, result, selected, step);
   buildEntries(drawing.index.tools[selected].card);
   paintChoice();
-  drawing.rows[selected].scrollIntoView({ block: 'nearest' });
+  const row = drawing.rows[selected];
+  row.scrollIntoView({ block: 'nearest' });
+  // Cards that came into the window are laid out at their real height in
+  // the next frame and may push the entry; it is brought back then.
+  requestAnimationFrame(() => {
+    if (row === markedSelected) row.scrollIntoView({ block: 'nearest' });
+  });
 }
 
 // Tab from the empty box goes to the tools: to the selection or the first
