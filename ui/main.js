@@ -48,8 +48,8 @@ function wire() {
     if (change.notes) renderNotes();
   });
   initLanguage({
-    redraw: () => {
-      render();
+    redraw: ({ deck }) => {
+      if (deck) render();
       renderNotes();
     },
     rebuildPickers: buildSymbolGrids,
@@ -110,9 +110,9 @@ async function start() {
       },
       applyTheme,
       applyNotesSpace,
-      // The deck and the notes are drawn by the next steps; drawing them here
-      // too would double the start-up's biggest cost.
-      applyLang: (code) => applyLang(code, { redraw: false }),
+      // The deck is drawn by the next step; drawing it here too would double
+      // the start-up's biggest cost.
+      applyLang: (code) => applyLang(code, { deck: false }),
       generateStars,
       render,
       migrateNotesIntoSpace,

@@ -141,6 +141,7 @@ function createCardEl(card, position, buildNow) {
   view.style.setProperty('--rows', String(toolsOf(card).length));
   drawing.cardViews.push(view);
   if (buildNow) buildEntries(position, list);
+  else view.classList.add('far');
   view.append(createCardHeader(card), list);
   if (state.editMode) view.append(button('add-tool-btn', t('add_tool'), '', 'add-tool'));
   return view;

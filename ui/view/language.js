@@ -17,10 +17,10 @@ export function initLanguage(hooks) {
 
 /**
  * Makes `code` the current language (German when it is none) and brings every
- * text up to date. Does not save. `redraw: false` leaves the deck and the
- * notes to the caller: start-up draws them once, after this.
+ * text up to date. Does not save. `deck: false` leaves the deck to the
+ * caller: start-up draws it once, after this.
  */
-export function applyLang(code, { redraw: redrawViews = true } = {}) {
+export function applyLang(code, { deck = true } = {}) {
   const lang = setCurrentLang(code);
   state.appData.lang = lang;
   document.documentElement.lang = lang;
@@ -32,7 +32,7 @@ export function applyLang(code, { redraw: redrawViews = true } = {}) {
   // The pickers carry texts of their own (tooltip of "∅", the expander);
   // rebuilt, they also lose their marks while the fields keep their values.
   rebuildPickers();
-  if (redrawViews) redraw();
+  redraw({ deck });
 }
 
 /** The language select's action. */
