@@ -203,7 +203,7 @@ export function render() {
 // when the search or the keyboard needs them. Building 10,000 entries
 // would cost seconds in the program's engine; a deck of ordinary size is
 // drawn whole at once.
-const EAGER_ENTRIES = 500;
+const EAGER_ENTRIES = 150;
 const BUILD_AHEAD = '1500px 0px';
 
 function buildEntries(position, list = drawing.cardViews[position]?.querySelector('.tool-list')) {
@@ -523,6 +523,9 @@ export function searchKeydown(event, launch) {
     event.preventDefault();
     searchBox().value = '';
     applySearch();
+    // Also when the box was empty already: the selection goes with Escape.
+    selected = -1;
+    paintChoice();
     searchBox().blur();
     return;
   }
