@@ -86,7 +86,7 @@ const markTime = (page, mark) =>
       page.evaluate((name) => ({ origin: performance.timeOrigin, page: performance.getEntriesByName(name)[0].startTime }), mark),
     );
 
-async function measureAnkerpad(desktop, settings) {
+async function measureAnkerpad(desktop, settings, { hiddenSeconds = 0 } = {}) {
   const startedAt = Date.now();
   let stopSampler = async () => 0;
   const app = await startAnkerpad(desktop, {
@@ -102,9 +102,9 @@ async function measureAnkerpad(desktop, settings) {
   await settle();
   const kb = await stopSampler();
   let hiddenKb;
-  if (process.env.HIDDEN_S && settings === undefined) {
+  if (hiddenSeconds > 0) {
     await app.closeMainWindow();
-    await new Promise((resolve) => setTimeout(resolve, Number(process.env.HIDDEN_S) * 1000));
+    await new Promise((resolve) => setTimeout(resolve, hiddenSeconds * 1000));
     hiddenKb = await treeKilobytes(app.program.pid);
   }
   await app.stop();
@@ -183,11 +183,10 @@ async function main() {
     const { bare, empty, big: full } = summary;
     console.log(`  Ankerpad / bare window:      start-up ${ratio(empty?.ms, bare?.ms)}, peak PSS ${ratio(empty?.kb, bare?.kb)}`);
     console.log(`  10,000 tools / empty deck:   start-up ${ratio(full?.ms, empty?.ms)}`);
-    const hidden = results.empty.map((r) => r.hiddenKb).filter((kb) => kb !== undefined);
-    if (hidden.length) {
-      console.log(
-        `  hidden in the tray ${process.env.HIDDEN_S} s: ${mb(median(hidden))} MB PSS, ${ratio(median(hidden), bare?.kb)} of the bare window's peak`,
-      );
+    const hiddenSeconds = Number(process.env.HIDDEN_S || 0);
+    if (hiddenSeconds > 0) {
+      const { hiddenKb } = await measureAnkerpad(desktop, undefined, { hiddenSeconds });
+      console.log(`  hidden in the tray ${hiddenSeconds} s: ${mb(hiddenKb)} MB PSS, ${ratio(hiddenKb, bare?.kb)} of the bare window's peak`);
     }
   } finally {
     await desktop.stop();
