@@ -1,70 +1,184 @@
-// Page rendering benchmark: draws a deck of 200 cards × 50 tools in Debian's
-// Chromium and prints how long `render` and one filtered keystroke take.
-// Figures only; nothing here passes or fails.
+// Page benchmark at 10,000 tools (200 cards × 50): `render` with and without
+// edit mode, and every keystroke of a search session (typing, deleting,
+// clearing at once, Escape, arrow keys), in the real program's engine (Qt
+// WebEngine, driven over its debugging port under a virtual display) and in
+// Debian's Chromium with the fake host. Figures only; nothing here passes or
+// fails.
 //
-// usage: node bench/render-bench.js [runs]   (default 5, after one warm-up)
+// A keystroke's time is what the issue budgets: from the key event's start
+// to the layout done, forced right after the event's own task (script +
+// style + layout). "to next frame" adds the wait for the frame that shows it.
+//
+// usage: node bench/render-bench.js [runs] [qt|chromium|both]   (default 5, both)
 import { startServer, launchBrowser, openPage } from '../tests/browser/harness.js';
+import { startAnkerpad } from '../tests/e2e/support/ankerpad.js';
+import { startDesktop } from '../tests/e2e/support/desktop.js';
+import { bigDeck } from './big-deck.js';
+import { median } from './figures.js';
 
 const RUNS = Number(process.argv[2] || 5);
+const ENGINES = (process.argv[3] || 'both') === 'both' ? ['qt', 'chromium'] : [process.argv[3]];
 const CARDS = 200;
 const TOOLS = 50;
+const QUERY = 'werkzeug 17.4';
 
-function bigDeck() {
-  const kinds = [
-    (c, t) => ({ url: `https://intranet.example/team-${c}/page-${t}`, type: 'link', icon: '🔗' }),
-    (c, t) => ({ url: `C:\\Programme\\Werkzeug${c}\\tool${t}.exe`, type: 'local', icon: '💻' }),
-    (c, t) => ({ url: `\\\\Server\\Freigabe\\Team${c}\\Ordner${t}`, type: 'path', icon: '📂' }),
-  ];
-  const cards = [];
-  for (let c = 0; c < CARDS; c++) {
-    const tools = [];
-    for (let t = 0; t < TOOLS; t++) tools.push({ id: `tool-${c}-${t}`, name: `Werkzeug ${c}.${t}`, ...kinds[t % 3](c, t) });
-    cards.push({ id: `card-${c}`, icon: '🧰', title: `Karte ${c}`, color: c % 2 ? '#009999' : '', tools });
-  }
-  return { cards, notes: [], lang: 'de' };
+// Installed in the page: times each key event from its start to a layout
+// forced once its task is done, and to the layout of the next frame.
+function installProbe() {
+  const box = document.getElementById('search-box');
+  const samples = [];
+  const channel = new MessageChannel();
+  let open = null;
+  channel.port1.onmessage = () => {
+    const sample = open;
+    void document.body.offsetHeight;
+    sample.work = performance.now() - sample.start;
+    requestAnimationFrame(() => {
+      void document.body.offsetHeight;
+      sample.frame = performance.now() - sample.stamp;
+      samples.push(sample);
+    });
+  };
+  window.addEventListener(
+    'keydown',
+    (event) => {
+      if (event.target !== box) return;
+      open = { key: event.key, start: performance.now(), stamp: event.timeStamp };
+      channel.port2.postMessage(null);
+    },
+    true,
+  );
+  window.__probe = samples;
 }
 
-const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
-const format = (values) => `median ${median(values).toFixed(1)} ms (min ${Math.min(...values).toFixed(1)}, max ${Math.max(...values).toFixed(1)})`;
-
-const server = await startServer();
-const browser = await launchBrowser();
-try {
-  // Every target reported as existing: the check stays out of the figures.
-  const { page } = await openPage(browser, server.url, { stored: bigDeck() });
-  const figures = await page.evaluate(async (runs) => {
+async function renderTimes(page, runs) {
+  return page.evaluate(async (count) => {
     const load = (path) => import(new URL(path, location.href).href);
-    const { render, applySearch } = await load('view/deck-view.js');
-    const box = document.getElementById('search-box');
-    // Script time alone, and with the style and layout the user waits for too.
-    const timed = (action) => {
+    const { render } = await load('view/deck-view.js');
+    const { state } = await load('deck/state.js');
+    const timed = () => {
       const start = performance.now();
-      action();
-      const script = performance.now() - start;
+      render();
       void document.body.offsetHeight;
-      return { script, total: performance.now() - start };
+      return performance.now() - start;
     };
-    const results = { render: [], keystroke: [] };
-    for (let run = 0; run <= runs; run++) {
-      box.value = '';
-      applySearch();
-      void document.body.offsetHeight;
-      const drawn = timed(render);
-      // One keystroke that narrows the deck to one tool of one card.
-      box.value = 'werkzeug 17.4';
-      const filtered = timed(applySearch);
-      if (run === 0) continue; // warm-up
-      results.render.push(drawn);
-      results.keystroke.push(filtered);
+    const results = { render: [], edit: [] };
+    for (let run = 0; run <= count; run++) {
+      const plain = timed();
+      state.editMode = true;
+      const edit = timed();
+      state.editMode = false;
+      if (run > 0) {
+        results.render.push(plain);
+        results.edit.push(edit);
+      }
     }
+    render();
     return { ...results, rows: document.querySelectorAll('.tool-row').length };
-  }, RUNS);
-  console.log(`deck: ${CARDS} cards × ${TOOLS} tools (${figures.rows} tool entries drawn), ${RUNS} runs`);
-  for (const [label, runs] of [['render()', figures.render], ['filtered keystroke', figures.keystroke]]) {
-    console.log(`${label.padEnd(20)} script ${format(runs.map((r) => r.script))}`);
-    console.log(`${''.padEnd(20)} + layout ${format(runs.map((r) => r.total))}`);
+  }, runs);
+}
+
+// One search session through real key events; answers the samples by kind.
+async function keystrokeTimes(page) {
+  const taken = () => page.evaluate(() => window.__probe.length);
+  const press = async (key) => {
+    const before = await taken();
+    await page.keyboard.press(key);
+    await page.waitForFunction((n) => window.__probe.length > n, before);
+  };
+  const typeQuery = async () => {
+    for (const char of QUERY) await press(char === ' ' ? 'Space' : char);
+  };
+  await page.click('#search-box');
+  const kinds = { typing: [], deleting: [], 'last delete (clears)': [], 'clear at once': [], escape: [], 'arrow keys': [] };
+  const collect = async (kind, action) => {
+    const before = await taken();
+    await action();
+    const samples = await page.evaluate((n) => window.__probe.slice(n), before);
+    kinds[kind].push(...samples);
+  };
+  await collect('typing', typeQuery);
+  await collect('deleting', async () => {
+    for (let i = 1; i < QUERY.length; i++) await press('Backspace');
+  });
+  await collect('last delete (clears)', () => press('Backspace'));
+  await collect('typing', async () => {
+    await press('w');
+    await press('e');
+  });
+  await collect('arrow keys', async () => {
+    for (let i = 0; i < 6; i++) await press('ArrowDown');
+    for (let i = 0; i < 3; i++) await press('ArrowUp');
+  });
+  await collect('clear at once', async () => {
+    await page.keyboard.press('Control+a');
+    await press('Backspace');
+  });
+  await collect('typing', typeQuery);
+  await collect('escape', () => press('Escape'));
+  return kinds;
+}
+
+function report(label, figures) {
+  const line = (name, values, pick) =>
+    console.log(
+      `  ${name.padEnd(22)} median ${median(values.map(pick)).toFixed(1).padStart(8)} ms   max ${Math.max(...values.map(pick))
+        .toFixed(1)
+        .padStart(8)} ms   (${values.length})`,
+    );
+  console.log(`\n${label}: ${CARDS} cards × ${TOOLS} tools (${figures.rows} entries drawn)`);
+  console.log('  render() + style + layout');
+  line('render()', figures.render, (v) => v);
+  line('render(), edit mode', figures.edit, (v) => v);
+  console.log('  keystrokes: script + style + layout (to the next frame\'s layout)');
+  for (const [kind, samples] of Object.entries(figures.keys)) {
+    if (samples.length === 0) continue;
+    line(kind, samples, (s) => s.work);
+    line('  … to next frame', samples, (s) => s.frame);
   }
-} finally {
-  await browser.close();
-  await server.close();
+}
+
+async function measure(page) {
+  await page.evaluate(installProbe);
+  const times = await renderTimes(page, RUNS);
+  const keys = { typing: [], deleting: [], 'last delete (clears)': [], 'clear at once': [], escape: [], 'arrow keys': [] };
+  for (let run = 0; run < RUNS; run++) {
+    const session = await keystrokeTimes(page);
+    for (const [kind, samples] of Object.entries(session)) keys[kind].push(...samples);
+  }
+  return { ...times, keys };
+}
+
+async function inQt() {
+  const desktop = await startDesktop();
+  try {
+    const app = await startAnkerpad(desktop, { settings: bigDeck(CARDS, TOOLS) });
+    try {
+      await app.page.bringToFront();
+      report('real program (Qt WebEngine, Chromium 102, software rendering)', await measure(app.page));
+    } finally {
+      await app.stop();
+    }
+  } finally {
+    await desktop.stop();
+  }
+}
+
+async function inChromium() {
+  const server = await startServer();
+  const browser = await launchBrowser();
+  try {
+    // Every target reported as existing: the check stays out of the figures.
+    const { page } = await openPage(browser, server.url, { stored: bigDeck(CARDS, TOOLS) });
+    report("Debian's Chromium, fake host", await measure(page));
+  } finally {
+    await browser.close();
+    await server.close();
+  }
+}
+
+process.env.QTWEBENGINE_DISABLE_SANDBOX = '1';
+for (const engine of ENGINES) {
+  if (engine === 'qt') await inQt();
+  else await inChromium();
 }

@@ -10,7 +10,7 @@ bash scripts/setup.sh
 cmake -S . -B build -DANKERPAD_BUILD_BENCH=ON >/dev/null
 cmake --build build -j"$(nproc)"
 
-printf '\n== start-up\n'
+printf '\n== start-up (Ankerpad against a bare engine window, both read over the debugging port)\n'
 node bench/startup.js "${RUNS:-5}"
 
 shopt -s nullglob
@@ -20,5 +20,5 @@ for program in build/bench/host/*; do
   "$program"
 done
 
-printf '\n== page rendering\n'
-node bench/render-bench.js
+printf '\n== page at 10,000 tools (the real program, then Debian'"'"'s Chromium)\n'
+node bench/render-bench.js "${RUNS:-5}" both

@@ -1,15 +1,26 @@
-// Start-up benchmark: starts Ankerpad and a bare Qt WebEngine window several
-// times each on a virtual desktop and prints, side by side, the time from
-// process start until the page is ready and the peak memory of the whole
-// process tree. Figures only; nothing here passes or fails.
+// Start-up benchmark: starts a bare Qt WebEngine window, Ankerpad with an
+// empty deck and Ankerpad with 10,000 tools several times each on a virtual
+// desktop and prints the time from process start until the page is ready,
+// the peak memory of the whole process tree, and their ratios. Figures only;
+// nothing here passes or fails.
+//
+// Both programs are observed by one method: each page sets a performance
+// mark when it is ready (Ankerpad after its start-up, the bare window at its
+// load event); the benchmark connects to the engine's debugging port as
+// soon as it answers and reads the mark's wall-clock time (time origin +
+// mark), which does not depend on when the connection came.
 //
 // usage: node bench/startup.js [runs]   (default 5, after one warm-up each)
+// HIDDEN_S=60 also reports Ankerpad's memory after that long hidden in the tray.
 import fs from 'node:fs/promises';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { startAnkerpad } from '../tests/e2e/support/ankerpad.js';
 import { startDesktop } from '../tests/e2e/support/desktop.js';
-import { startProcess, stopProcess, within } from '../tests/e2e/support/process.js';
+import { chromium } from 'playwright-core';
+import { freePort, startProcess, stopProcess, waitFor } from '../tests/e2e/support/process.js';
+import { bigDeck } from './big-deck.js';
+import { median, ratio } from './figures.js';
 
 const REPO = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
 const BARE = process.env.ANKERPAD_BARE_BIN || path.join(REPO, 'build', 'bench', 'bare', 'ankerpad_bare');
@@ -67,10 +78,19 @@ function startSampler(groupId) {
 
 const settle = () => new Promise((resolve) => setTimeout(resolve, SETTLE_MS));
 
-async function measureAnkerpad(desktop) {
+// The wall-clock time at which the page set `mark`, read over CDP.
+const markTime = (page, mark) =>
+  page
+    .waitForFunction((name) => performance.getEntriesByName(name).length > 0, mark, { timeout: 120000 })
+    .then(() =>
+      page.evaluate((name) => ({ origin: performance.timeOrigin, page: performance.getEntriesByName(name)[0].startTime }), mark),
+    );
+
+async function measureAnkerpad(desktop, settings, { hiddenSeconds = 0 } = {}) {
   const startedAt = Date.now();
   let stopSampler = async () => 0;
   const app = await startAnkerpad(desktop, {
+    settings,
     onSpawn: (program) => {
       stopSampler = startSampler(program.pid);
     },
@@ -78,72 +98,96 @@ async function measureAnkerpad(desktop) {
     await stopSampler();
     throw err;
   });
-  const ms = Date.now() - startedAt;
+  const ready = await markTime(app.page, 'ankerpad-ready');
   await settle();
   const kb = await stopSampler();
+  let hiddenKb;
+  if (hiddenSeconds > 0) {
+    await app.closeMainWindow();
+    await new Promise((resolve) => setTimeout(resolve, hiddenSeconds * 1000));
+    hiddenKb = await treeKilobytes(app.program.pid);
+  }
   await app.stop();
-  return { ms, kb };
+  return { ms: ready.origin + ready.page - startedAt, pageMs: ready.page, kb, hiddenKb };
 }
 
 async function measureBare(desktop) {
+  const port = await freePort();
   const startedAt = Date.now();
-  const bare = startProcess(BARE, [], { env: { ...process.env, ...desktop.x.env }, name: 'bare engine window' });
+  const env = { ...process.env, ...desktop.x.env, QTWEBENGINE_REMOTE_DEBUGGING: `127.0.0.1:${port}` };
+  const bare = startProcess(BARE, [], { env, name: 'bare engine window' });
   const stopSampler = startSampler(bare.pid);
-  let loadedAt;
+  let browser;
   let kb;
   try {
-    loadedAt = await within(
-      'the bare window to load',
-      new Promise((resolve, reject) => {
-        bare.child.stdout.on('data', () => {
-          const match = bare.output.match(/loadFinished (\d+)/);
-          if (match) resolve(Number(match[1]));
-        });
-        bare.exited.then(() => reject(new Error(`bare window ended:\n${bare.output}`)));
-      }),
-    );
+    // The same steps as the end-to-end support takes for Ankerpad.
+    const endpoint = `http://127.0.0.1:${port}`;
+    await waitFor('the debugging port', async () => {
+      if (bare.hasExited()) throw new Error(`bare window ended:\n${bare.output}`);
+      return (await fetch(`${endpoint}/json/version`)).ok;
+    });
+    browser = await chromium.connectOverCDP(endpoint, { noDefaults: true });
+    const page = await waitFor('the bare page', () => browser.contexts().flatMap((c) => c.pages())[0]);
+    const ready = await markTime(page, 'page-ready');
     await settle();
-  } finally {
     kb = await stopSampler();
+    return { ms: ready.origin + ready.page - startedAt, pageMs: ready.page, kb };
+  } finally {
+    if (kb === undefined) await stopSampler();
+    await browser?.close().catch(() => {});
     await stopProcess(bare);
   }
-  return { ms: loadedAt - startedAt, kb };
 }
 
-const median = (values) => {
-  const sorted = [...values].sort((a, b) => a - b);
-  const mid = Math.floor(sorted.length / 2);
-  return sorted.length % 2 ? sorted[mid] : (sorted[mid - 1] + sorted[mid]) / 2;
-};
-
-const row = (label, a, b) =>
-  [label.padEnd(8), String(a?.ms ?? '-').padStart(12), mb(a?.kb).padStart(14), String(b?.ms ?? '-').padStart(10), mb(b?.kb).padStart(12)].join('');
 const mb = (kb) => (kb === undefined ? '-' : (kb / 1024).toFixed(0));
+const KINDS = [
+  ['bare', 'bare window'],
+  ['empty', 'Ankerpad, empty deck'],
+  ['big', 'Ankerpad, 10,000 tools'],
+];
 
 async function main() {
-  const haveBare = await fs.access(BARE).then(() => true, () => false);
+  const haveBare = await fs.access(BARE).then(
+    () => true,
+    () => false,
+  );
   if (!haveBare) console.log(`(bare window not built at ${BARE}; configure with -DANKERPAD_BUILD_BENCH=ON)`);
+  const big = bigDeck(200, 50);
   const desktop = await startDesktop();
   try {
-    // One unreported start each, so that all reported runs find warm caches.
-    await measureAnkerpad(desktop);
-    if (haveBare) await measureBare(desktop);
-
-    const results = [];
-    for (let i = 0; i < RUNS; i++) {
-      const ankerpad = await measureAnkerpad(desktop);
-      const bare = haveBare ? await measureBare(desktop) : undefined;
-      results.push({ ankerpad, bare });
-    }
-
-    console.log(`start-up, ${RUNS} runs each after one warm-up: ms until the page is ready, peak PSS of the process tree in MB`);
-    console.log(['run'.padEnd(8), 'ankerpad ms'.padStart(12), 'ankerpad MB'.padStart(14), 'bare ms'.padStart(10), 'bare MB'.padStart(12)].join(''));
-    results.forEach((r, i) => console.log(row(String(i + 1), r.ankerpad, r.bare)));
-    const summary = (key) => {
-      const list = results.map((r) => r[key]).filter(Boolean);
-      return list.length ? { ms: median(list.map((r) => r.ms)), kb: median(list.map((r) => r.kb)) } : undefined;
+    const once = {
+      bare: () => (haveBare ? measureBare(desktop) : undefined),
+      empty: () => measureAnkerpad(desktop),
+      big: () => measureAnkerpad(desktop, big),
     };
-    console.log(row('median', summary('ankerpad'), summary('bare')));
+    // One unreported start each, so that all reported runs find warm caches.
+    for (const [kind] of KINDS) await once[kind]();
+    const results = Object.fromEntries(KINDS.map(([kind]) => [kind, []]));
+    for (let i = 0; i < RUNS; i++) {
+      for (const [kind] of KINDS) {
+        const figures = await once[kind]();
+        if (figures) results[kind].push(figures);
+      }
+    }
+    const summary = {};
+    console.log(`start-up, ${RUNS} runs each after one warm-up (medians): process start to the page's ready mark; peak PSS of the process tree`);
+    for (const [kind, label] of KINDS) {
+      const list = results[kind];
+      if (list.length === 0) continue;
+      summary[kind] = { ms: median(list.map((r) => r.ms)), kb: median(list.map((r) => r.kb)) };
+      const pageMs = median(list.map((r) => r.pageMs));
+      console.log(
+        `  ${label.padEnd(26)} ${String(Math.round(summary[kind].ms)).padStart(6)} ms  ${mb(summary[kind].kb).padStart(5)} MB   (in the page: ${Math.round(pageMs)} ms; runs: ${list.map((r) => Math.round(r.ms)).join(', ')} ms)`,
+      );
+    }
+    const { bare, empty, big: full } = summary;
+    console.log(`  Ankerpad / bare window:      start-up ${ratio(empty?.ms, bare?.ms)}, peak PSS ${ratio(empty?.kb, bare?.kb)}`);
+    console.log(`  10,000 tools / empty deck:   start-up ${ratio(full?.ms, empty?.ms)}`);
+    const hiddenSeconds = Number(process.env.HIDDEN_S || 0);
+    if (hiddenSeconds > 0) {
+      const { hiddenKb } = await measureAnkerpad(desktop, undefined, { hiddenSeconds });
+      console.log(`  hidden in the tray ${hiddenSeconds} s: ${mb(hiddenKb)} MB PSS, ${ratio(hiddenKb, bare?.kb)} of the bare window's peak`);
+    }
   } finally {
     await desktop.stop();
   }

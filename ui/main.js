@@ -48,8 +48,8 @@ function wire() {
     if (change.notes) renderNotes();
   });
   initLanguage({
-    redraw: () => {
-      render();
+    redraw: ({ deck }) => {
+      if (deck) render();
       renderNotes();
     },
     rebuildPickers: buildSymbolGrids,
@@ -110,7 +110,9 @@ async function start() {
       },
       applyTheme,
       applyNotesSpace,
-      applyLang,
+      // The deck is drawn by the next step; drawing it here too would double
+      // the start-up's biggest cost.
+      applyLang: (code) => applyLang(code, { deck: false }),
       generateStars,
       render,
       migrateNotesIntoSpace,
@@ -119,6 +121,9 @@ async function start() {
   } catch (error) {
     logError('Start fehlgeschlagen:', error);
   } finally {
+    // The start-up benchmark reads this mark through the debugging port, as
+    // it reads the bare engine window's.
+    performance.mark('ankerpad-ready');
     window.__ankerpadStarted = true;
   }
 }

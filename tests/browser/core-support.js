@@ -26,12 +26,21 @@ export const saveCalls = (page) =>
   page.evaluate(() => window.__fakeHost.calls.filter((call) => call.command === 'save_settings'));
 
 
+/**
+ * Waits until the page has drawn two frames: a keystroke that came in the
+ * same frame as the one before it is filtered in the next frame.
+ */
+export const settled = (page) =>
+  page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+
 /** Shown tool rows and cards, by id, in drawing order. */
-export const shown = (page) =>
-  page.evaluate(() => ({
+export const shown = async (page) => {
+  await settled(page);
+  return page.evaluate(() => ({
     cards: [...document.querySelectorAll('#main-grid > .card')].filter((n) => n.checkVisibility()).map((n) => n.dataset.cardId),
     tools: [...document.querySelectorAll('#main-grid .tool-row')].filter((n) => n.checkVisibility()).map((n) => n.dataset.toolId),
   }));
+};
 
 export const deck = () => ({
   cards: [

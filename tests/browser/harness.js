@@ -9,7 +9,8 @@ import { fileURLToPath } from 'node:url';
 import { before, after } from 'node:test';
 import { chromium } from 'playwright-core';
 
-const UI_DIR = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../ui');
+// ANKERPAD_UI_DIR serves another copy of the page (a benchmark's baseline).
+const UI_DIR = path.resolve(process.env.ANKERPAD_UI_DIR || path.join(path.dirname(fileURLToPath(import.meta.url)), '../../ui'));
 const MIME = {
   '.html': 'text/html; charset=utf-8',
   '.js': 'text/javascript; charset=utf-8',

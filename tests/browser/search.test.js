@@ -2,7 +2,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { hostCalls, pageSuite } from './harness.js';
-import { deck, shown } from './core-support.js';
+import { deck, settled, shown } from './core-support.js';
 
 const openWithHost = pageSuite();
 
@@ -10,7 +10,10 @@ const ALL = {
   cards: ['card-web', 'card-empty', 'card-work'],
   tools: ['tool-wiki', 'tool-mail', 'tool-editor', 'tool-docs', 'tool-todo'],
 };
-const noHits = (page) => page.evaluate(() => document.querySelector('#main-grid > .search-no-hits')?.textContent ?? null);
+const noHits = async (page) => {
+  await settled(page);
+  return page.evaluate(() => document.querySelector('#main-grid > .search-no-hits')?.textContent ?? null);
+};
 const launches = async (page) =>
   (await hostCalls(page)).filter((c) => ['launch_exe', 'open_path', 'open_url'].includes(c.command));
 
@@ -55,10 +58,10 @@ test('a search on an empty deck shows the no-hits line below the empty-deck view
   await page.close();
 });
 
-test('Enter starts the first shown tool outside edit mode only', async () => {
+test('Enter starts the best hit outside edit mode only', async () => {
   const cases = [
     { name: 'empty search starts the very first tool', text: '', call: { command: 'open_url', args: { url: 'https://wiki.example/start' } } },
-    { name: 'cards without tools are passed over', text: 'e', call: { command: 'open_url', args: { url: 'https://wiki.example/start' } } },
+    { name: 'a name that starts with the query beats an earlier tool that only contains it', text: 'e', call: { command: 'launch_exe', args: { exePath: 'C:\\Apps\\edit.exe' } } },
     { name: 'the first hit of a filtered deck', text: 'doku', call: { command: 'open_path', args: { targetPath: 'D:\\Doku\\Plan.pdf' } } },
     { name: 'a program', text: 'edit.exe', call: { command: 'launch_exe', args: { exePath: 'C:\\Apps\\edit.exe' } } },
   ];
@@ -128,5 +131,101 @@ test('Ctrl+F focuses the search box and selects its whole text instead of the br
     return { id: box.id, start: box.selectionStart, end: box.selectionEnd, prevented: window.__findPrevented };
   });
   assert.deepEqual(result, { id: 'search-box', start: 0, end: 4, prevented: true });
+  await page.close();
+});
+
+// The selected and the marked entry, by tool id, and the focused element.
+const choice = async (page) => {
+  await settled(page);
+  return page.evaluate(() => ({
+    selected: [...document.querySelectorAll('.tool-row.selected')].map((n) => n.dataset.toolId),
+    best: [...document.querySelectorAll('.tool-row.best-hit')].map((n) => n.dataset.toolId),
+    focus: document.activeElement.closest('.tool-row')?.dataset.toolId ?? document.activeElement.id,
+  }));
+};
+
+test('arrow keys move a visible selection through the shown tools in deck order, wrapping, and Enter starts it', async () => {
+  const { page } = await openWithHost({ stored: deck() });
+  await page.click('#search-box');
+  const cases = [
+    { name: 'the first ↓ picks the best hit', keys: ['ArrowDown'], selected: 'tool-wiki' },
+    { name: 'then deck order', keys: ['ArrowDown', 'ArrowDown'], selected: 'tool-editor' },
+    { name: 'wrapping at the end', keys: ['ArrowDown', 'ArrowDown', 'ArrowDown'], selected: 'tool-wiki' },
+    { name: 'and at the start', keys: ['ArrowUp'], selected: 'tool-todo' },
+  ];
+  for (const c of cases) {
+    for (const key of c.keys) await page.keyboard.press(key);
+    assert.deepEqual(await choice(page), { selected: [c.selected], best: [], focus: 'search-box' }, c.name);
+  }
+  // A query: "e" ranks Editor first though Team Wiki comes earlier; the
+  // first ↑ takes the shown tool before the best hit.
+  await page.keyboard.type('e');
+  assert.deepEqual(await choice(page), { selected: [], best: ['tool-editor'], focus: 'search-box' }, 'typing forgets the selection');
+  await page.keyboard.press('ArrowUp');
+  assert.deepEqual((await choice(page)).selected, ['tool-mail'], 'the tool before the best hit');
+  await page.keyboard.press('ArrowDown');
+  await page.keyboard.press('ArrowDown');
+  assert.deepEqual(await choice(page), { selected: ['tool-docs'], best: [], focus: 'search-box' }, 'the selection takes the mark');
+  assert.equal(await page.evaluate(() => getComputedStyle(document.querySelector('.tool-row.selected .tool-main')).outlineStyle), 'solid');
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => window.__fakeHost.calls.some((c) => c.command === 'open_path'));
+  assert.deepEqual(await launches(page), [{ command: 'open_path', args: { targetPath: 'D:\\Doku\\Plan.pdf' } }]);
+  await page.keyboard.press('Escape');
+  await page.click('#search-box');
+  await page.keyboard.press('ArrowDown');
+  assert.deepEqual((await choice(page)).selected, ['tool-wiki'], 'Escape cleared the selection with the text');
+  await page.close();
+});
+
+test('Tab and Shift+Tab in the empty box go to the tools, and on from tool to tool; with text Tab leaves as usual', async () => {
+  const { page } = await openWithHost({ stored: deck() });
+  const cases = [
+    { name: 'Tab: the first tool', keys: ['Tab'], focus: 'tool-wiki' },
+    { name: 'Tab again: the next tool', keys: ['Tab', 'Tab'], focus: 'tool-mail' },
+    { name: 'over the empty card', keys: ['Tab', 'Tab', 'Tab'], focus: 'tool-editor' },
+    { name: 'Shift+Tab: the last tool', keys: ['Shift+Tab'], focus: 'tool-todo' },
+    { name: 'the selection first', keys: ['ArrowDown', 'ArrowDown', 'Tab'], focus: 'tool-mail' },
+  ];
+  for (const c of cases) {
+    await page.fill('#search-box', '');
+    await page.focus('#search-box');
+    for (const key of c.keys) await page.keyboard.press(key);
+    assert.equal((await choice(page)).focus, c.focus, c.name);
+  }
+  // Listening on window, after the page's own handler on the box.
+  await page.evaluate(() => {
+    window.addEventListener('keydown', (event) => { window.__tabPrevented = event.defaultPrevented; });
+  });
+  await page.fill('#search-box', 'wiki');
+  await page.focus('#search-box');
+  await page.keyboard.press('Tab');
+  assert.equal(await page.evaluate(() => window.__tabPrevented), false, 'with text the browser moves the focus as usual');
+  await page.close();
+});
+
+test('at 10,000 tools the search, the selection and Enter reach cards whose entries were not built yet', async () => {
+  const cards = [];
+  for (let c = 0; c < 200; c++) {
+    const tools = [];
+    for (let t = 0; t < 50; t++) tools.push({ id: `t-${c}-${t}`, name: `Werkzeug ${c}.${t}`, url: `https://x.example/${c}/${t}`, type: 'link' });
+    cards.push({ id: `c-${c}`, title: `Karte ${c}`, icon: '', color: '', tools });
+  }
+  cards[190].tools[7].name = 'Büro-Drucker';
+  const { page } = await openWithHost({ stored: { cards, notes: [], lang: 'de' } });
+  assert.ok((await page.locator('.tool-row').count()) < 10000, 'far cards wait with their entries');
+  await page.fill('#search-box', 'buro');
+  await page.waitForSelector('.tool-row.best-hit[data-tool-id="t-190-7"]');
+  assert.deepEqual(await shown(page), { cards: ['c-190'], tools: ['t-190-7'] });
+  await page.fill('#search-box', '');
+  await page.press('#search-box', 'ArrowUp');
+  await page.waitForSelector('.tool-row.selected[data-tool-id="t-199-49"]');
+  // The selection is scrolled into view.
+  await page.waitForFunction(() => {
+    const box = document.querySelector('.tool-row.selected').getBoundingClientRect();
+    return box.top >= 0 && box.bottom <= innerHeight + 1;
+  });
+  await page.press('#search-box', 'Enter');
+  await page.waitForFunction(() => window.__fakeHost.calls.some((c) => c.command === 'open_url'));
+  assert.deepEqual(await launches(page), [{ command: 'open_url', args: { url: 'https://x.example/199/49' } }]);
   await page.close();
 });

@@ -175,3 +175,23 @@ test('the notes space gets its stored height, and free notes lying on it are anc
   }
   await page.close();
 });
+
+test('the deck is drawn once at start, in the stored language', async () => {
+  const { page } = await openWithHost({ stored: { ...deck(), lang: 'en' }, hold: ['load_settings'], waitForStart: false });
+  await page.waitForFunction(() => window.__fakeHost.held.load_settings?.length === 1);
+  await page.evaluate(() => {
+    window.__draws = 0;
+    new MutationObserver((records) => {
+      window.__draws += records.filter((r) => [...r.addedNodes].some((n) => n.classList?.contains('card'))).length;
+    }).observe(document.getElementById('main-grid'), { childList: true });
+    window.__fakeHost.release('load_settings');
+  });
+  await page.waitForFunction(() => window.__ankerpadStarted === true);
+  const drawn = await page.evaluate(() => ({
+    draws: window.__draws,
+    firstTool: document.querySelector('.tool-row .tool-main')?.textContent,
+    edit: document.getElementById('btn-edit').textContent,
+  }));
+  assert.deepEqual(drawn, { draws: 1, firstTool: '📚Team Wiki', edit: '✏️ Edit menu' });
+  await page.close();
+});

@@ -5,7 +5,7 @@
 // the records behind the row in the maps filled while drawing.
 import { state } from '../deck/state.js';
 import { cardsOf, toolsOf, textOf } from '../deck/records.js';
-import { normalizeQuery, cardMatches, toolMatches, fillQuery } from '../deck/search.js';
+import { normalizeQuery, foldText, indexDeck, searchDeck, stepShown, NO_HIT, fillQuery } from '../deck/search.js';
 import { t } from '../presentation/text-table.js';
 
 const grid = () => document.getElementById('main-grid');
@@ -19,6 +19,22 @@ const isBlank = (value) => typeof value !== 'string' || value.trim() === '';
 const cardOfView = new WeakMap();
 const toolOfRow = new WeakMap();
 const viewOfRecord = new WeakMap();
+
+// The last drawing: the search index of its records and its views in the
+// same order, so that a keystroke touches neither the DOM tree nor the
+// records to find what to show. `rows[i]` is tool i's entry once it is
+// built; `rowShown` and `rowDead` mirror what the built entries show, so that
+// only the entries that change are written.
+const emptyDrawing = () => ({
+  index: indexDeck([]),
+  cardViews: [],
+  rows: [],
+  built: new Uint8Array(0),
+  rowShown: new Uint8Array(0),
+  rowDead: new Uint8Array(0),
+  observer: null,
+});
+let drawing = emptyDrawing();
 
 function el(tag, className, text) {
   const node = document.createElement(tag);
@@ -35,17 +51,13 @@ function button(className, text, title, action) {
   return node;
 }
 
-// Hidden entries take no room; the inline display wins over any layout rule
-// of the stylesheet, which the `hidden` attribute alone would not. Entries
-// already in the wanted state are not written, so that a keystroke on a big
-// deck only restyles what changes.
+// Hidden entries take no room (deck.css lets `hidden` win over the views'
+// own display). Views already in the wanted state are not written, so that
+// a keystroke on a big deck only restyles what changes.
 function setShown(node, shown) {
   if (node.hidden === !shown) return;
   node.hidden = !shown;
-  node.style.display = shown ? '' : 'none';
 }
-
-const isShown = (node) => !node.hidden;
 
 // ---- Tool entries -------------------------------------------------------
 
@@ -114,7 +126,7 @@ function createCardHeader(card) {
   return header;
 }
 
-function createCardEl(card) {
+function createCardEl(card, position, buildNow) {
   const view = el('div', 'card');
   view.dataset.cardId = card.id;
   cardOfView.set(view, card);
@@ -125,7 +137,11 @@ function createCardEl(card) {
   }
   const list = el('div', 'tool-list');
   list.dataset.cardId = card.id;
-  for (const tool of toolsOf(card)) list.append(createToolEl(tool, card));
+  // Off-screen cards are laid out at this estimated height (deck.css).
+  view.style.setProperty('--rows', String(toolsOf(card).length));
+  drawing.cardViews.push(view);
+  if (buildNow) buildEntries(position, list);
+  else view.classList.add('far');
   view.append(createCardHeader(card), list);
   if (state.editMode) view.append(button('add-tool-btn', t('add_tool'), '', 'add-tool'));
   return view;
@@ -152,18 +168,90 @@ export function render() {
   // Empty means no card records: elements that are not records are kept in
   // the document but drawn as nothing.
   const cards = cardsOf(state.appData);
+  drawing.observer?.disconnect();
+  drawing = emptyDrawing();
   if (cards.length === 0) {
     grid().replaceChildren(createEmptyDeck());
+    forgetSearchResult();
     return;
   }
+  drawing.index = indexDeck(cards);
+  const count = drawing.index.tools.length;
+  drawing.rows = new Array(count);
+  drawing.built = new Uint8Array(cards.length);
+  drawing.rowShown = new Uint8Array(count).fill(1);
+  drawing.rowDead = new Uint8Array(count);
+  // Search and dead marks live outside the document: the new entries get
+  // them as they are built. Positions of the old drawing mean nothing now.
+  selected = -1;
+  markedBest = null;
+  markedSelected = null;
+  result = searchDeck(drawing.index, foldText(state.searchQuery));
   const content = document.createDocumentFragment();
-  for (const card of cards) content.append(createCardEl(card));
+  cards.forEach((card, position) => {
+    content.append(createCardEl(card, position, drawing.index.cards[position].first < EAGER_ENTRIES));
+  });
   if (state.editMode) content.append(button('add-card-placeholder', t('add_card_ph'), '', 'add-card'));
   grid().replaceChildren(content);
-  // Search and dead marks live outside the document: put them back on the
-  // new entries.
   filterDeck();
   applyDeadMarks();
+  observeUnbuilt();
+}
+
+// A big deck builds the entries of its first cards at once (more than a
+// window shows) and those of the others when they come near the window, or
+// when the search or the keyboard needs them. Building 10,000 entries
+// would cost seconds in the program's engine; a deck of ordinary size is
+// drawn whole at once.
+const EAGER_ENTRIES = 150;
+const BUILD_AHEAD = '1500px 0px';
+
+function buildEntries(position, list = drawing.cardViews[position]?.querySelector('.tool-list')) {
+  if (!list || drawing.built[position] === 1) return;
+  drawing.built[position] = 1;
+  const { card, first, end } = drawing.index.cards[position];
+  const tip = t('dead_tip');
+  for (let i = first; i < end; i++) {
+    const row = createToolEl(drawing.index.tools[i].tool, card);
+    drawing.rows[i] = row;
+    if (result.ranks[i] === NO_HIT) {
+      drawing.rowShown[i] = 0;
+      row.hidden = true;
+    }
+    if (state.missingTools.has(drawing.index.tools[i].tool.id)) markDead(i, row, true, tip);
+    list.append(row);
+  }
+  paintChoice();
+}
+
+// Builds the nearest cards with shown entries before and after `position`.
+function buildAround(position) {
+  for (const step of [-1, 1]) {
+    for (let c = position + step; c >= 0 && c < drawing.cardViews.length; c += step) {
+      buildEntries(c);
+      const { first, end } = drawing.index.cards[c];
+      if (result.cardShown[c] === 1 && end > first) break;
+    }
+  }
+}
+
+function observeUnbuilt() {
+  if (drawing.built.every((built) => built === 1) || typeof IntersectionObserver !== 'function') {
+    drawing.built.forEach((built, position) => built || buildEntries(position));
+    return;
+  }
+  const observer = new IntersectionObserver(
+    (entries) => {
+      for (const entry of entries) {
+        if (!entry.isIntersecting) continue;
+        observer.unobserve(entry.target);
+        buildEntries(drawing.cardViews.indexOf(entry.target));
+      }
+    },
+    { rootMargin: BUILD_AHEAD },
+  );
+  drawing.observer = observer;
+  drawing.cardViews.forEach((view, position) => drawing.built[position] || observer.observe(view));
 }
 
 /** The drawn view of a card or tool record, if it is drawn. */
@@ -237,6 +325,12 @@ export function initDeckView(actions) {
     if (event.detail > 1) return;
     run(found);
   });
+  // Tab walks from tool to tool: the cards next to the focused one must
+  // have their entries, though they may lie beyond what is built yet.
+  grid().addEventListener('focusin', (event) => {
+    const position = drawing.cardViews.indexOf(event.target.closest('.card'));
+    if (position !== -1) buildAround(position);
+  });
   // Link entries are no real links, so Enter does not click them by itself.
   grid().addEventListener('keydown', (event) => {
     if (event.key !== 'Enter' || !event.target.matches('.tool-link')) return;
@@ -247,63 +341,181 @@ export function initDeckView(actions) {
 
 // ---- Dead marks ---------------------------------------------------------
 
+function markDead(i, row, dead, tip) {
+  drawing.rowDead[i] = dead ? 1 : 0;
+  row.classList.toggle('tool-missing', dead);
+  // The main part is always drawn first in its row (createToolEl).
+  const main = row.firstElementChild;
+  if (dead) main.title = tip;
+  else if (main.title.startsWith('⚠️')) main.removeAttribute('title');
+}
+
 export function applyDeadMarks() {
   const tip = t('dead_tip');
-  for (const row of grid().querySelectorAll('.tool-row')) {
-    const dead = state.missingTools.has(row.dataset.toolId);
-    row.classList.toggle('tool-missing', dead);
-    // The main part is always drawn first in its row (createToolEl).
-    const main = row.firstElementChild;
-    if (dead) main.title = tip;
-    else if (main.title.startsWith('⚠️')) main.removeAttribute('title');
+  const { rows, rowDead, index } = drawing;
+  for (let i = 0; i < rows.length; i++) {
+    const row = rows[i];
+    if (!row) continue;
+    const dead = state.missingTools.has(index.tools[i].tool.id);
+    // A language change rewords the tip: marked entries are written again.
+    if (dead || rowDead[i] === 1) markDead(i, row, dead, tip);
   }
 }
 
 // ---- Quick search -------------------------------------------------------
 
+// The search's own state besides searchQuery: the last result, and the
+// tool the arrow keys selected (its position in the drawing, -1 for none).
+// A change of the query forgets the selection: the ranking picks anew.
+let result = searchDeck(drawing.index, '');
+let selected = -1;
+let markedBest = null;
+let markedSelected = null;
+
+function forgetSearchResult() {
+  result = searchDeck(drawing.index, '');
+  selected = -1;
+  markedBest = null;
+  markedSelected = null;
+}
+
+function mark(previous, row, flag) {
+  if (previous === row) return row;
+  previous?.classList.remove(flag);
+  row?.classList.add(flag);
+  return row;
+}
+
+// The best hit carries a mark while a query is typed; a selection takes the
+// mark over, since Enter then starts the selection.
+function paintChoice() {
+  const best = selected === -1 && state.searchQuery !== '' ? result.best : -1;
+  markedBest = mark(markedBest, best === -1 ? null : drawing.rows[best], 'best-hit');
+  markedSelected = mark(markedSelected, selected === -1 ? null : drawing.rows[selected], 'selected');
+}
+
 /** Applies searchQuery to the drawn deck. */
 export function filterDeck() {
-  const query = state.searchQuery;
-  let anyShown = false;
-  for (const view of grid().querySelectorAll(':scope > .card')) {
-    const card = cardOfView.get(view);
-    const cardMatched = cardMatches(card, query);
-    let hit = false;
-    for (const row of view.querySelectorAll('.tool-row')) {
-      const shown = toolMatches(toolOfRow.get(row), query, cardMatched);
-      setShown(row, shown);
-      hit ||= shown;
-    }
-    setShown(view, query === '' || cardMatched || hit);
-    anyShown ||= isShown(view);
+  pendingFilter = false;
+  const { rows, rowShown, cardViews } = drawing;
+  result = searchDeck(drawing.index, foldText(state.searchQuery));
+  for (let i = 0; i < rows.length; i++) {
+    const shown = result.ranks[i] !== NO_HIT ? 1 : 0;
+    if (rowShown[i] === shown || !rows[i]) continue;
+    rowShown[i] = shown;
+    setShown(rows[i], shown === 1);
   }
+  cardViews.forEach((view, c) => {
+    setShown(view, result.cardShown[c] === 1);
+    const { first, end } = drawing.index.cards[c];
+    let count = 0;
+    for (let i = first; i < end; i++) count += result.ranks[i] !== NO_HIT ? 1 : 0;
+    if (view.style.getPropertyValue('--rows') !== String(count)) view.style.setProperty('--rows', String(count));
+  });
+  if (selected !== -1 && result.ranks[selected] === NO_HIT) selected = -1;
+  paintChoice();
   let line = grid().querySelector(':scope > .search-no-hits');
-  if (query !== '' && !anyShown) {
+  if (state.searchQuery !== '' && !result.anyShown) {
     if (!line) line = el('div', 'search-no-hits');
-    line.textContent = fillQuery(t('search_none'), query);
+    line.textContent = fillQuery(t('search_none'), state.searchQuery);
     grid().append(line);
   } else {
     line?.remove();
   }
 }
 
-export function applySearch() {
-  state.searchQuery = normalizeQuery(searchBox().value);
-  filterDeck();
-}
+// At most one filter per frame: a burst of keystrokes faster than the
+// screen draws leaves the later ones to the next frame, where only the last
+// text counts. A timer stands in for the frame while the window is hidden
+// (a hidden page gets no frames).
+let frameHeld = false;
+let pendingFilter = false;
 
-/** The first tool the search shows, with its card: `{ card, tool }` or null. */
-export function firstShownTool() {
-  for (const view of grid().querySelectorAll(':scope > .card')) {
-    if (!isShown(view)) continue;
-    for (const row of view.querySelectorAll('.tool-row')) {
-      if (isShown(row)) return { card: cardOfView.get(view), tool: toolOfRow.get(row) };
+function holdFrame() {
+  frameHeld = true;
+  let released = false;
+  const release = () => {
+    if (released) return;
+    released = true;
+    frameHeld = false;
+    if (pendingFilter) {
+      filterDeck();
+      holdFrame();
     }
-  }
-  return null;
+  };
+  requestAnimationFrame(release);
+  setTimeout(release, 100);
 }
 
-/** Escape clears the search; Enter starts the first hit through `launch`. */
+/** Runs a filter that waits for the next frame now, before its result is read. */
+function flushSearch() {
+  if (pendingFilter) filterDeck();
+}
+
+export function applySearch() {
+  const query = normalizeQuery(searchBox().value);
+  if (query === state.searchQuery && !pendingFilter) return;
+  state.searchQuery = query;
+  selected = -1;
+  if (frameHeld) {
+    pendingFilter = true;
+    return;
+  }
+  filterDeck();
+  holdFrame();
+}
+
+const choiceAt = (position) => {
+  const entry = drawing.index.tools[position];
+  return entry ? { card: drawing.index.cards[entry.card].card, tool: entry.tool } : null;
+};
+
+/** The tool Enter starts: the selection, else the best hit; `{ card, tool }` or null. */
+export function chosenTool() {
+  flushSearch();
+  return choiceAt(selected !== -1 ? selected : result.best);
+}
+
+// The first ↓ picks the best hit and the first ↑ the tool before it, so that
+// both keys move away from the mark the user sees; later keys walk the
+// shown tools in deck order, around the ends.
+function moveSelection(step) {
+  flushSearch();
+  if (result.best === -1) return;
+  if (selected === -1) selected = step > 0 ? result.best : stepShown(drawing.index, result, result.best, -1);
+  else selected = stepShown(drawing.index, result, selected, step);
+  buildEntries(drawing.index.tools[selected].card);
+  paintChoice();
+  const row = drawing.rows[selected];
+  row.scrollIntoView({ block: 'nearest' });
+  // Cards that came into the window are laid out at their real height in
+  // the next frame and may push the entry; it is brought back then.
+  requestAnimationFrame(() => {
+    if (row === markedSelected) row.scrollIntoView({ block: 'nearest' });
+  });
+}
+
+// Tab from the empty box goes to the tools: to the selection or the first
+// shown tool, Shift+Tab to the last one; from there the tools' own tab
+// order walks on.
+function enterTools(backwards) {
+  flushSearch();
+  if (result.best === -1) return false;
+  const position = selected !== -1 ? selected : backwards ? stepShown(drawing.index, result, 0, -1) : result.best;
+  buildEntries(drawing.index.tools[position].card);
+  const main = drawing.rows[position]?.firstElementChild;
+  if (!main) return false;
+  main.focus();
+  return true;
+}
+
+const ARROWS = { ArrowDown: 1, ArrowUp: -1 };
+
+/**
+ * The search box's keys: Escape clears the search; ↓/↑ move the selection;
+ * Enter starts the selection or the best hit through `launch`; Tab and
+ * Shift+Tab in the empty box go to the tools.
+ */
 export function searchKeydown(event, launch) {
   if (event.key === 'Escape') {
     // The search takes Escape for itself: no dialog is closed by it.
@@ -311,11 +523,25 @@ export function searchKeydown(event, launch) {
     event.preventDefault();
     searchBox().value = '';
     applySearch();
+    // Also when the box was empty already: the selection goes with Escape.
+    selected = -1;
+    paintChoice();
     searchBox().blur();
     return;
   }
-  if (event.key !== 'Enter' || state.editMode || event.isComposing) return;
+  if (event.isComposing) return;
+  const plain = !event.ctrlKey && !event.altKey && !event.metaKey;
+  if (event.key in ARROWS && plain && !event.shiftKey) {
+    event.preventDefault();
+    moveSelection(ARROWS[event.key]);
+    return;
+  }
+  if (event.key === 'Tab' && plain && searchBox().value === '') {
+    if (enterTools(event.shiftKey)) event.preventDefault();
+    return;
+  }
+  if (event.key !== 'Enter' || state.editMode) return;
   event.preventDefault();
-  const first = firstShownTool();
-  if (first) launch(first);
+  const chosen = chosenTool();
+  if (chosen) launch(chosen);
 }

@@ -15,8 +15,12 @@ export function initLanguage(hooks) {
   rebuildPickers = hooks.rebuildPickers ?? rebuildPickers;
 }
 
-/** Makes `code` the current language (German when it is none) and brings every text up to date. Does not save. */
-export function applyLang(code) {
+/**
+ * Makes `code` the current language (German when it is none) and brings every
+ * text up to date. Does not save. `deck: false` leaves the deck to the
+ * caller: start-up draws it once, after this.
+ */
+export function applyLang(code, { deck = true } = {}) {
   const lang = setCurrentLang(code);
   state.appData.lang = lang;
   document.documentElement.lang = lang;
@@ -28,7 +32,7 @@ export function applyLang(code) {
   // The pickers carry texts of their own (tooltip of "∅", the expander);
   // rebuilt, they also lose their marks while the fields keep their values.
   rebuildPickers();
-  redraw();
+  redraw({ deck });
 }
 
 /** The language select's action. */

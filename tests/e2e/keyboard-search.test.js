@@ -1,0 +1,85 @@
+// The keyboard search in the real program, on a deck of 10,000 tools: the
+// folded, ranked search, arrow keys and Enter, and Tab into the tools, with
+// real key events in the program's own engine.
+import assert from 'node:assert/strict';
+import { after, before, describe, test } from 'node:test';
+import { pathToFileURL } from 'node:url';
+import { startAnkerpad } from './support/ankerpad.js';
+import { startDesktop } from './support/desktop.js';
+import { makeTempDir, SUITE_TIMEOUT_MS, waitFor } from './support/process.js';
+
+function bigDeck(folder) {
+  const cards = [];
+  for (let c = 0; c < 200; c++) {
+    const tools = [];
+    for (let t = 0; t < 50; t++) {
+      tools.push({ id: `t-${c}-${t}`, icon: '🔗', name: `Werkzeug ${c}.${t}`, url: `https://intranet.example/${c}/${t}`, type: 'link' });
+    }
+    cards.push({ id: `c-${c}`, icon: '🧰', title: `Karte ${c}`, color: '', tools });
+  }
+  // Far down the deck, and behind a tool that only contains the query.
+  cards[150].tools[3] = { id: 'tool-ablage', icon: '📂', name: 'Ablage Büro', url: folder, type: 'path' };
+  cards[160].tools[9] = { id: 'tool-buero', icon: '📂', name: 'Büro', url: folder, type: 'path' };
+  return { lang: 'de', theme: 'day', notes: [], cards };
+}
+
+describe('the keyboard search in the running program', { timeout: SUITE_TIMEOUT_MS }, () => {
+  let desktop;
+  let app;
+  let folder;
+  const marks = () =>
+    app.page.evaluate(() => ({
+      best: [...document.querySelectorAll('.tool-row.best-hit')].map((n) => n.dataset.toolId),
+      selected: [...document.querySelectorAll('.tool-row.selected')].map((n) => n.dataset.toolId),
+    }));
+
+  before(async () => {
+    folder = await makeTempDir('ankerpad-keys-');
+    desktop = await startDesktop();
+    app = await startAnkerpad(desktop, { settings: bigDeck(folder) });
+    await app.waitForMainWindow(true);
+  });
+
+  after(async () => {
+    await app?.stop();
+    await desktop?.stop();
+  });
+
+  test('"buro" finds "Büro", marks the name that starts with it, and ↓ and Enter open it', async () => {
+    await app.page.click('#search-box');
+    await app.page.keyboard.type('buro');
+    await app.page.waitForSelector('.tool-row.best-hit[data-tool-id="tool-buero"]');
+    const shown = await app.page.evaluate(() =>
+      [...document.querySelectorAll('#main-grid .tool-row')].filter((n) => !n.hidden && !n.closest('.card').hidden).map((n) => n.dataset.toolId),
+    );
+    assert.deepEqual(shown, ['tool-ablage', 'tool-buero'], 'both hits in deck order');
+    await app.page.keyboard.press('ArrowDown');
+    assert.deepEqual(await marks(), { best: [], selected: ['tool-buero'] });
+    await app.page.keyboard.press('ArrowDown');
+    assert.deepEqual(await marks(), { best: [], selected: ['tool-ablage'] }, 'around the end to the first hit');
+    await app.page.keyboard.press('ArrowUp');
+    await app.page.keyboard.press('Enter');
+    const opened = pathToFileURL(folder).href;
+    await waitFor('the folder to be opened', async () => (await app.openedArguments()).includes(opened));
+    assert.deepEqual(await app.openedArguments(), [opened]);
+  });
+
+  test('Escape clears; ↑ then selects the last tool of the deck and scrolls it into view; Tab goes to the first tool', async () => {
+    await app.page.keyboard.press('Escape');
+    await app.page.click('#search-box');
+    await app.page.keyboard.press('ArrowUp');
+    await app.page.waitForSelector('.tool-row.selected[data-tool-id="t-199-49"]');
+    // In view: its middle lies in the window (a scroll bar may cover its
+    // last pixels).
+    await app.page.waitForFunction(() => {
+      const box = document.querySelector('.tool-row.selected').getBoundingClientRect();
+      return box.top >= 0 && (box.top + box.bottom) / 2 < innerHeight;
+    });
+    await app.page.keyboard.press('Escape');
+    await app.page.click('#search-box');
+    await app.page.keyboard.press('Tab');
+    assert.equal(await app.page.evaluate(() => document.activeElement.closest('.tool-row')?.dataset.toolId), 't-0-0');
+    await app.page.keyboard.press('Tab');
+    assert.equal(await app.page.evaluate(() => document.activeElement.closest('.tool-row')?.dataset.toolId), 't-0-1');
+  });
+});
