@@ -39,6 +39,7 @@ import {
   togglePin,
 } from './note-edits.js';
 import { notesSpaceView, spaceDocRect, spaceSize } from './notes-space.js';
+import { el } from '../presentation/dom.js';
 
 const RECLAMP_SAVE_DELAY_MS = 400;
 const COPIED_MS = 1100;
@@ -77,13 +78,6 @@ function layer() {
 }
 
 const allViews = () => [...document.querySelectorAll('.sticky-note')].filter((view) => noteOfView.has(view));
-
-function el(tag, className, text) {
-  const node = document.createElement(tag);
-  if (className) node.className = className;
-  if (text !== undefined) node.textContent = text;
-  return node;
-}
 
 function headerButton(className, symbol, titleText) {
   const node = el('button', className, symbol);

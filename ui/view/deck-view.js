@@ -7,6 +7,7 @@ import { state } from '../deck/state.js';
 import { cardsOf, toolsOf, textOf } from '../deck/records.js';
 import { normalizeQuery, foldText, indexDeck, searchDeck, stepShown, NO_HIT, fillQuery } from '../deck/search.js';
 import { t } from '../presentation/text-table.js';
+import { el } from '../presentation/dom.js';
 
 const grid = () => document.getElementById('main-grid');
 const searchBox = () => document.getElementById('search-box');
@@ -35,13 +36,6 @@ const emptyDrawing = () => ({
   observer: null,
 });
 let drawing = emptyDrawing();
-
-function el(tag, className, text) {
-  const node = document.createElement(tag);
-  if (className) node.className = className;
-  if (text !== undefined) node.textContent = text;
-  return node;
-}
 
 function button(className, text, title, action) {
   const node = el('button', className, text);

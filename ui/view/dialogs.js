@@ -2,15 +2,9 @@
 // shared dialog rules.
 import { CHANGELOG } from '../presentation/changelog.js';
 import { registerDialog, showDialog, hideDialog } from './overlays.js';
+import { el } from '../presentation/dom.js';
 
 const CHANGELOG_ID = 'changelog-modal-overlay';
-
-function el(tag, className, text) {
-  const node = document.createElement(tag);
-  if (className) node.className = className;
-  if (text !== undefined) node.textContent = text;
-  return node;
-}
 
 /** Fills the changelog body in stored order, all of it as plain text. */
 export function renderChangelog() {

@@ -6,27 +6,13 @@ import { state } from '../deck/state.js';
 import { holdsCard } from '../deck/records.js';
 import { cardExport, deckCounts, deckExport, saveFile } from '../deck/transfer.js';
 import { logError } from '../deck/notify.js';
-import { t } from '../presentation/text-table.js';
 import { showOutcome } from './messages.js';
 import { registerDialog, showDialog, hideDialog, singleClick } from './overlays.js';
+import { el, word } from '../presentation/dom.js';
 
 const OVERLAY_ID = 'export-modal-overlay';
 
 const byId = (id) => document.getElementById(id);
-
-function el(tag, className, text) {
-  const node = document.createElement(tag);
-  if (className) node.className = className;
-  if (text !== undefined) node.textContent = text;
-  return node;
-}
-
-// A word of the text table that follows later language changes by itself.
-function word(key) {
-  const node = el('span', '', t(key));
-  node.dataset.i18n = key;
-  return node;
-}
 
 function line(...parts) {
   const node = el('div', 'summary-line');

@@ -4,15 +4,9 @@
 // rebuild; each first closes the help.
 import { t } from '../presentation/text-table.js';
 import { registerDialog, showDialog, hideDialog, singleClick } from './overlays.js';
+import { el } from '../presentation/dom.js';
 
 const OVERLAY_ID = 'help-modal-overlay';
-
-function el(tag, className, text) {
-  const node = document.createElement(tag);
-  if (className) node.className = className;
-  if (text !== undefined) node.textContent = text;
-  return node;
-}
 
 function actionButton(action, label, className) {
   const node = el('button', className, label);

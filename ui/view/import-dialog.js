@@ -10,26 +10,13 @@ import { logError } from '../deck/notify.js';
 import { t } from '../presentation/text-table.js';
 import { askConfirm, showMessage, showOutcome } from './messages.js';
 import { registerDialog, showDialog, hideDialog, singleClick } from './overlays.js';
+import { el, word } from '../presentation/dom.js';
 
 const OVERLAY_ID = 'import-modal-overlay';
 
 const byId = (id) => document.getElementById(id);
 const chooser = () => byId('import-file-input');
 const importButton = () => byId('import-confirm-btn');
-
-function el(tag, className, text) {
-  const node = document.createElement(tag);
-  if (className) node.className = className;
-  if (text !== undefined) node.textContent = text;
-  return node;
-}
-
-// A word of the text table that follows later language changes by itself.
-function word(key) {
-  const node = el('span', '', t(key));
-  node.dataset.i18n = key;
-  return node;
-}
 
 function line(className, ...parts) {
   const node = el('div', className);

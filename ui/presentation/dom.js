@@ -1,0 +1,17 @@
+// Building views by construction: user text only ever goes in as textContent.
+import { t } from './text-table.js';
+
+/** A new `tag` element with an optional class and text. */
+export function el(tag, className, text) {
+  const node = document.createElement(tag);
+  if (className) node.className = className;
+  if (text !== undefined) node.textContent = text;
+  return node;
+}
+
+/** A word of the text table that follows later language changes by itself. */
+export function word(key) {
+  const node = el('span', '', t(key));
+  node.dataset.i18n = key;
+  return node;
+}
