@@ -24,6 +24,8 @@ bool hasType(const json& value, ArgType type) {
                    std::all_of(value.begin(), value.end(), [](const json& item) { return item.is_string(); });
         case ArgType::AnyJson:
             return true;
+        case ArgType::Boolean:
+            return value.is_boolean();
     }
     return false;
 }
@@ -36,6 +38,8 @@ QString typeName(ArgType type) {
             return QStringLiteral("eine Liste von Texten");
         case ArgType::AnyJson:
             return QStringLiteral("ein JSON-Wert");
+        case ArgType::Boolean:
+            return QStringLiteral("true oder false");
     }
     return {};
 }

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "../TrayLauncher.h"
 #include "../TrayMenuModel.h"
 #include "../TrayMenuWidget.h"
 #include "AppIdentity.h"
@@ -20,7 +21,7 @@ TrayController::~TrayController() {
 ErrorText TrayController::rebuildMenu() {
     std::unique_ptr<QMenu> menu;
     try {
-        menu = createTrayMenu(buildTrayMenuModel(m_store.load()), m_onClick);
+        menu = createTrayMenu(buildLauncherTrayMenu(m_store.load()), m_onClick);
     } catch (const std::exception& error) {
         return QString::fromUtf8(error.what());
     }

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/GlobalShortcut.h"
+
+namespace ankerpad::test {
+
+// Holds what it is given unless `refuseWith` is set; `press()` plays the user.
+class FakeGlobalShortcut final : public platform::GlobalShortcut {
+public:
+    std::optional<Problem> grab(const Shortcut& shortcut) override {
+        grabs.push_back(shortcut.text());
+        if (refuseWith) return refuseWith;
+        held = shortcut.text();
+        return std::nullopt;
+    }
+    void release() override { held.reset(); }
+    void press() { emit activated(); }
+
+    std::optional<QString> held;
+    std::vector<QString> grabs;
+    std::optional<Problem> refuseWith;
+};
+
+}  // namespace ankerpad::test
