@@ -109,11 +109,15 @@ void Host::startLauncher() {
 
 void Host::onShortcut() {
     if (!m_window) return;
-    if (m_window->isVisible() && !m_window->isMinimized() && m_window->isActiveWindow()) {
+    if (m_window->isVisible() && !m_window->isMinimized() && m_shortcut->hasFocus(m_window->winId())) {
         m_window->hide();
         return;
     }
+    const bool wasVisible = m_window->isVisible();
     showMainWindow();
+    // A window that is newly shown gets the focus from the window manager; one that stayed on
+    // screen behind another program has to ask for it.
+    if (wasVisible) m_shortcut->focus(m_window->winId());
     if (m_channel) m_channel->tell(QStringLiteral("summon"));
 }
 

@@ -32,6 +32,15 @@ public:
     // Gives the held combination back; nothing when none is held.
     virtual void release() = 0;
 
+    // Whether the native window `window` has the keyboard focus now, asked of the system: the
+    // toolkit learns of a focus change a moment late, and a press right after the user switched
+    // windows would hide instead of bring up.
+    virtual bool hasFocus(quintptr window) const = 0;
+
+    // Gives `window` the focus on behalf of the last press: the system lets a program take the
+    // focus from another only for the user's own input.
+    virtual void focus(quintptr window) = 0;
+
 signals:
     // The held combination was pressed (once per press, not for the key's repeats).
     void activated();

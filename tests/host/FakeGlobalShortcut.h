@@ -16,7 +16,11 @@ public:
         return std::nullopt;
     }
     void release() override { held.reset(); }
+    bool hasFocus(quintptr window) const override { return focused == window; }
+    void focus(quintptr window) override { focused = window; }
     void press() { emit activated(); }
+
+    quintptr focused = 0;
 
     std::optional<QString> held;
     std::vector<QString> grabs;

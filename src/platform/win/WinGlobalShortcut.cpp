@@ -84,6 +84,13 @@ public:
         m_slot = 0;
     }
 
+    bool hasFocus(quintptr window) const override {
+        return ::GetForegroundWindow() == reinterpret_cast<HWND>(window);
+    }
+
+    // Allowed: the hot key was the last input, and it was sent to this thread.
+    void focus(quintptr window) override { ::SetForegroundWindow(reinterpret_cast<HWND>(window)); }
+
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
         if (eventType != "windows_dispatcher_MSG" && eventType != "windows_generic_MSG") return false;
         const MSG* msg = static_cast<const MSG*>(message);

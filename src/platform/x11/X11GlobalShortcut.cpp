@@ -195,9 +195,48 @@ bool X11GlobalShortcut::nativeEventFilter(const QByteArray& eventType, void* mes
     // Holding the keys repeats the press; one press toggles once.
     if (m_down) return true;
     m_down = true;
+    m_pressTime = key->time;
     // Not from inside the event reader: showing a window from here would re-enter it.
     QMetaObject::invokeMethod(this, &GlobalShortcut::activated, Qt::QueuedConnection);
     return true;
+}
+
+bool X11GlobalShortcut::hasFocus(quintptr window) const {
+    const XcbReply<xcb_get_input_focus_reply_t> focus(
+        xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
+    if (!focus) return false;
+    // The focus may sit on a child of the window; walk up to the root.
+    xcb_window_t current = focus->focus;
+    for (int depth = 0; depth < 64 && current != XCB_NONE && current != XCB_INPUT_FOCUS_POINTER_ROOT; ++depth) {
+        if (current == window) return true;
+        const XcbReply<xcb_query_tree_reply_t> tree(
+            xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, current), nullptr));
+        if (!tree || tree->parent == XCB_NONE || tree->parent == tree->root) return false;
+        current = tree->parent;
+    }
+    return false;
+}
+
+void X11GlobalShortcut::focus(quintptr window) {
+    if (m_roots.empty()) return;
+    // _NET_ACTIVE_WINDOW as a window manager expects it, with the press's time: Qt's own request
+    // carries the time of the last event it handled, which predates the user's switch to the
+    // other program, and the server ignores a focus change older than the last one.
+    const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(m_connection, 0, 18, "_NET_ACTIVE_WINDOW");
+    const XcbReply<xcb_intern_atom_reply_t> atom(xcb_intern_atom_reply(m_connection, cookie, nullptr));
+    if (!atom) return;
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = static_cast<xcb_window_t>(window);
+    event.type = atom->atom;
+    event.data.data32[0] = 1;  // source: an application
+    event.data.data32[1] = m_pressTime;
+    event.data.data32[2] = XCB_NONE;
+    xcb_send_event(m_connection, 0, m_roots.front(),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&event));
+    xcb_flush(m_connection);
 }
 
 namespace {
@@ -211,6 +250,8 @@ public:
                            .arg(QGuiApplication::platformName())};
     }
     void release() override {}
+    bool hasFocus(quintptr) const override { return false; }
+    void focus(quintptr) override {}
 };
 
 }  // namespace

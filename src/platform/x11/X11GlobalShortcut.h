@@ -20,6 +20,8 @@ public:
 
     std::optional<Problem> grab(const Shortcut& shortcut) override;
     void release() override;
+    bool hasFocus(quintptr window) const override;
+    void focus(quintptr window) override;
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
@@ -39,6 +41,7 @@ private:
     std::optional<Shortcut> m_shortcut;
     Combination m_held;
     bool m_down = false;
+    std::uint32_t m_pressTime = 0;  // XCB_CURRENT_TIME until the first press
 };
 
 }  // namespace ankerpad::platform

@@ -80,14 +80,15 @@ async function connectToPage(port, program) {
 }
 
 // `onSpawn` (optional) sees the program's process handle as soon as it runs;
-// `env` (optional) adds variables to the program's environment (a time zone).
-export async function startAnkerpad(desktop, { settings, onSpawn, env: extraEnv = {} } = {}) {
+// `env` (optional) adds variables to the program's environment (a time zone);
+// `args` (optional) are its arguments (as the autostart entry gives them).
+export async function startAnkerpad(desktop, { settings, onSpawn, env: extraEnv = {}, args = [] } = {}) {
   const dirs = await prepareDirs();
   const settingsFile = path.join(dirs.config, 'zz.tallwick.ankerpad', 'settings.json');
   if (settings !== undefined) await writeSettings(settingsFile, settings);
   const env = { ...programEnv(dirs, desktop.display), ...extraEnv };
   const port = await freePort();
-  const program = startProcess(BINARY, [], {
+  const program = startProcess(BINARY, args, {
     env: { ...env, QTWEBENGINE_REMOTE_DEBUGGING: `127.0.0.1:${port}` },
     name: 'ankerpad',
   });
