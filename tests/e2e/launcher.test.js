@@ -20,6 +20,20 @@ const KEYSYM_SPACE = '0x20';
 
 const ENTRY = 'autostart/zz.tallwick.ankerpad.desktop';
 
+const TWO_LINKS = {
+  cards: [
+    {
+      id: 'card-links',
+      title: 'Links',
+      tools: [
+        { id: 'tool-a', name: 'A', url: 'https://a.example/', type: 'link' },
+        { id: 'tool-b', name: 'B', url: 'https://b.example/', type: 'link' },
+      ],
+    },
+  ],
+  notes: [],
+};
+
 // Another program's window that takes the focus; with `grab`, it also holds
 // that key combination for the whole display.
 async function startOtherProgram(desktop, grab) {
@@ -158,7 +172,7 @@ describe('keyboard launcher', { timeout: SUITE_TIMEOUT_MS }, () => {
     before(async () => {
       grabber = await startOtherProgram(desktop, [CTRL_ALT, KEYSYM_SPACE]);
       assert.equal(grabber.refused, false, grabber.other.output);
-      app = await startAnkerpad(desktop, { args: ['--autostart'] });
+      app = await startAnkerpad(desktop, { args: ['--autostart'], settings: TWO_LINKS });
     });
 
     after(async () => {
@@ -190,6 +204,12 @@ describe('keyboard launcher', { timeout: SUITE_TIMEOUT_MS }, () => {
         { active: state.value.hotkey.active, reason: state.value.hotkey.problem.reason },
         { active: false, reason: 'taken' },
       );
+    });
+
+    test('the open-all button of a card opens its links in order', async () => {
+      await app.page.click('.card[data-card-id="card-links"] [data-action="open-card"]');
+      await waitFor('both links opened', async () => (await app.openedArguments()).length === 2);
+      assert.deepEqual(await app.openedArguments(), ['https://a.example/', 'https://b.example/']);
     });
   });
 });
