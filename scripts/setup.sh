@@ -6,9 +6,11 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
-# fonts-noto-cjk draws the Chinese interface; Windows brings its own CJK fonts.
+# fonts-noto-cjk draws the Chinese interface; Windows brings its own CJK fonts. xcb: the
+# global shortcut's X11 key grab and the test grabber.
 BUILD_PACKAGES=(qt6-base-dev qt6-webengine-dev qt6-webchannel-dev nlohmann-json3-dev libgtest-dev
-  cmake ninja-build g++ pkg-config fonts-noto-color-emoji fonts-noto-cjk)
+  cmake ninja-build g++ pkg-config fonts-noto-color-emoji fonts-noto-cjk
+  libxcb1-dev libxcb-keysyms1-dev)
 # jwm is the window manager of the end-to-end tests: it enforces the window's
 # minimum size and turns Alt+F4 into a real close request.
 TEST_PACKAGES=(xvfb xdotool imagemagick trayer x11-utils jwm libgl1-mesa-dri chromium xclip)

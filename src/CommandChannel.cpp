@@ -30,6 +30,10 @@ void CommandChannel::invoke(int id, const QString& command, const QString& argsJ
     scheduleNext();
 }
 
+void CommandChannel::tell(const QString& name, const json& payload) {
+    emit notice(name, encode(payload));
+}
+
 void CommandChannel::scheduleNext() {
     if (m_scheduled || m_running || m_pending.empty()) return;
     m_scheduled = true;

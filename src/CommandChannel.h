@@ -26,6 +26,11 @@ public:
     // `argsJson` is the arguments object as JSON text. Answered through `reply` with the same id.
     Q_INVOKABLE void invoke(int id, const QString& command, const QString& argsJson);
 
+    // Tells the page something that happened on the host's side (the global shortcut brought
+    // the window up, a tray item asks for a dialog): `notice` with the name and `payload` as
+    // JSON text.
+    void tell(const QString& name, const nlohmann::json& payload = nlohmann::json::object());
+
 protected:
     bool event(QEvent* event) override;
 
@@ -33,6 +38,8 @@ signals:
     // `payloadJson` is JSON text: the command's result when `ok`, else the error text as a
     // JSON string.
     void reply(int id, bool ok, const QString& payloadJson);
+
+    void notice(const QString& name, const QString& payloadJson);
 
 private:
     struct Call {

@@ -26,6 +26,8 @@ bool hasType(const json& value, ArgType type) {
                    std::all_of(value.begin(), value.end(), [](const json& item) { return item.is_string(); });
         case ArgType::AnyJson:
             return true;
+        case ArgType::Boolean:
+            return value.is_boolean();
     }
     return false;
 }
@@ -38,6 +40,8 @@ QString typeName(ArgType type) {
             return QStringLiteral("eine Liste von Texten");
         case ArgType::AnyJson:
             return QStringLiteral("ein JSON-Wert");
+        case ArgType::Boolean:
+            return QStringLiteral("true oder false");
     }
     return {};
 }

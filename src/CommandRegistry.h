@@ -11,7 +11,7 @@
 
 namespace ankerpad {
 
-enum class ArgType { String, StringList, AnyJson };
+enum class ArgType { String, StringList, AnyJson, Boolean };
 
 struct ArgRule {
     std::string key;

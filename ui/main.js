@@ -11,7 +11,7 @@ import { applyTheme } from './presentation/theme.js';
 import { render, applyDeadMarks, applySearch, searchKeydown, initDeckView, focusSuccessor } from './view/deck-view.js';
 import { deleteCard, deleteTool } from './view/deletes.js';
 import { askConfirm, showMessage, showOutcome } from './view/messages.js';
-import { initOverlays, setFocusFallback, singleClick } from './view/overlays.js';
+import { anyDialogOpen, initOverlays, setFocusFallback, singleClick } from './view/overlays.js';
 import { pageKeydown } from './view/page-keys.js';
 import { toggleEditMode } from './view/edit-mode.js';
 import { openAddTool, openEditTool, initToolEditor } from './view/tool-editor.js';
@@ -21,6 +21,11 @@ import { initExportDialog, openExportModal, shareCard } from './view/export-dial
 import { initImportDialog, openImportModal } from './view/import-dialog.js';
 import { resetAll } from './view/reset.js';
 import { initHelp, openHelp } from './view/help.js';
+import { initSettingsDialog, openSettings } from './view/settings-dialog.js';
+import { openAllTools } from './view/open-all.js';
+import { onHostNotice } from './deck/host-bridge.js';
+import { cardsOf } from './deck/records.js';
+import { state } from './deck/state.js';
 import { applyLang, changeLang, initLanguage } from './view/language.js';
 import { toggleTheme } from './view/theme-toggle.js';
 import { initNightSky, generateStars } from './view/night-sky.js';
@@ -62,6 +67,7 @@ function wire() {
   initImportDialog();
   initToolEditor();
   initCardEditor();
+  initSettingsDialog();
   initHelp({ export: openExportModal, import: openImportModal, reset: resetAll });
   initDeckView({
     launch,
@@ -71,6 +77,7 @@ function wire() {
     'edit-card': ({ card }) => openEditCard(card),
     'delete-card': ({ card }) => deleteCard(card),
     'share-card': ({ card, control }) => shareCard(card, control),
+    'open-card': ({ card }) => openAllTools(card),
     'add-card': () => openAddCard(),
     import: () => openImportModal(),
   });
@@ -88,6 +95,7 @@ function wire() {
   initNotesSpaceBar();
   on('btn-new-note', 'click', singleClick(createNote));
   on('btn-help', 'click', singleClick(openHelp));
+  on('btn-settings', 'click', singleClick(openSettings));
   on('footer-help', 'click', singleClick(openHelp));
   on('version-badge', 'click', singleClick(openChangelog));
   on('maker-signet', 'click', openMakerSite);
@@ -96,6 +104,18 @@ function wire() {
   on('search-box', 'input', applySearch);
   on('search-box', 'keydown', (event) => searchKeydown(event, launch));
   document.addEventListener('keydown', pageKeydown);
+  // The global shortcut brought the window up: ready to type, unless a dialog
+  // is open and holds the focus.
+  onHostNotice('summon', () => {
+    if (anyDialogOpen()) return;
+    byId('search-box').focus();
+    byId('search-box').select();
+  });
+  onHostNotice('open_settings', () => openSettings());
+  onHostNotice('open_card', ({ cardId } = {}) => {
+    const card = cardsOf(state.appData).find((c) => c.id === cardId);
+    if (card) openAllTools(card);
+  });
   window.addEventListener('blur', flushSaves);
 }
 

@@ -5,7 +5,9 @@
 #include <iostream>
 
 #include "../HostCommands.h"
+#include "../LauncherCommands.h"
 #include "../TrayClick.h"
+#include "../TrayLauncher.h"
 #include "../platform/DataFolder.h"
 #include "AppIdentity.h"
 #include "AppScheme.h"
@@ -35,9 +37,16 @@ void prepareProcess() {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 }
 
-int runHost(QApplication& app) {
+bool startedWithSession(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        if (argv[i] && QString::fromLocal8Bit(argv[i]) == platform::autostartArgument) return true;
+    }
+    return false;
+}
+
+int runHost(QApplication& app, bool stayInTray) {
     try {
-        Host host;
+        Host host(stayInTray);
         const auto started = host.start();
         if (!started.ok()) {
             std::cerr << "Fehler beim Starten von Ankerpad: " << started.error().toStdString() << std::endl;
@@ -51,7 +60,8 @@ int runHost(QApplication& app) {
     }
 }
 
-Host::Host() : m_store(platform::appDataFolder, std::cerr), m_actions(m_opener, m_launcher) {
+Host::Host(bool stayInTray)
+    : m_store(platform::appDataFolder, std::cerr), m_actions(m_opener, m_launcher), m_stayInTray(stayInTray) {
 }
 
 Host::~Host() = default;
@@ -75,16 +85,44 @@ Expected<Host::Start> Host::start() {
     registerHostCommands(m_registry, HostServices{m_store, m_actions, m_saveDialog, [this] {
                                                       if (m_tray) m_tray->rebuildMenu();
                                                   }});
+    startLauncher();
     m_channel = std::make_unique<CommandChannel>(m_registry);
 
     if (auto error = createWindow()) return Failure{*error};
     if (auto error = createTray()) return Failure{*error};
 
     m_window->placeCentred();
+    // Started with the session, the program waits in the tray until it is called.
+    if (m_stayInTray) return Start::Running;
     m_window->show();
     m_window->raise();
     m_window->activateWindow();
     return Start::Running;
+}
+
+void Host::startLauncher() {
+    m_shortcut = platform::createGlobalShortcut();
+    m_hotkeys = std::make_unique<HotkeyState>(*m_shortcut);
+    m_autostart = platform::systemAutostart(QCoreApplication::applicationFilePath());
+    registerLauncherCommands(m_registry, LauncherServices{*m_hotkeys, *m_autostart});
+    // A shortcut that cannot be had is no start failure: the settings dialog tells why.
+    const auto stored = m_store.load();
+    m_hotkeys->applyStored(storedHotkey(stored.ok() ? stored.value() : nlohmann::json::object()));
+    QObject::connect(m_shortcut.get(), &platform::GlobalShortcut::activated, [this] { onShortcut(); });
+}
+
+void Host::onShortcut() {
+    if (!m_window) return;
+    if (m_window->isVisible() && !m_window->isMinimized() && m_shortcut->hasFocus(m_window->winId())) {
+        m_window->hide();
+        return;
+    }
+    const bool wasVisible = m_window->isVisible();
+    showMainWindow();
+    // A window that is newly shown gets the focus from the window manager; one that stayed on
+    // screen behind another program has to ask for it.
+    if (wasVisible) m_shortcut->focus(m_window->winId());
+    if (m_channel) m_channel->tell(QStringLiteral("summon"));
 }
 
 ErrorText Host::createWindow() {
@@ -110,7 +148,24 @@ ErrorText Host::createTray() {
 }
 
 void Host::onTrayClick(const QString& id) {
-    handleTrayClick(id, TrayClickTargets{[] { showMainWindow(); }, [this] { quit(); }, m_actions, std::cerr});
+    const TrayClickTargets targets{[] { showMainWindow(); }, [this] { quit(); }, m_actions, std::cerr};
+    // Both ask the page for a dialog, so the window comes up first.
+    const auto tellPage = [this](const QString& name, const nlohmann::json& payload) {
+        showMainWindow();
+        if (m_channel) m_channel->tell(name, payload);
+    };
+    const LauncherClickTargets launcher{
+        [tellPage] { tellPage(QStringLiteral("open_settings"), nlohmann::json::object()); },
+        [tellPage](const QString& cardId) {
+            tellPage(QStringLiteral("open_card"), nlohmann::json{{"cardId", cardId.toStdString()}});
+        },
+        [this] {
+            const auto stored = m_store.load();
+            return stored.ok() ? stored.value() : nlohmann::json::object();
+        },
+        [&targets](const QString& toolItem) { handleTrayClick(toolItem, targets); }};
+    if (handleLauncherTrayClick(id, launcher)) return;
+    handleTrayClick(id, targets);
 }
 
 void Host::quit() {

@@ -8,7 +8,10 @@
 #include "../CommandRegistry.h"
 #include "../Expected.h"
 #include "../LaunchActions.h"
+#include "../LauncherSettings.h"
 #include "../SettingsStore.h"
+#include "../platform/Autostart.h"
+#include "../platform/GlobalShortcut.h"
 #include "../platform/qt/QtOpener.h"
 #include "../platform/qt/QtProcessLauncher.h"
 #include "../platform/qt/QtSaveDialog.h"
@@ -21,15 +24,19 @@ namespace ankerpad {
 // Everything that must happen before the application object exists.
 void prepareProcess();
 
+// Whether the session's autostart entry started the program (its one argument).
+bool startedWithSession(int argc, char* argv[]);
+
 // Runs the host in `app` until the tray's quit item ends it; answers the exit status.
-int runHost(QApplication& app);
+// `stayInTray`: the window stays hidden at start.
+int runHost(QApplication& app, bool stayInTray = false);
 
 // The running program: single-instance guard, platform services, commands, window and tray.
 class Host final {
 public:
     enum class Start { Running, HandedOver };
 
-    Host();
+    explicit Host(bool stayInTray = false);
     ~Host();
     Host(const Host&) = delete;
     Host& operator=(const Host&) = delete;
@@ -40,6 +47,8 @@ private:
     ErrorText createWindow();
     ErrorText createTray();
     void onTrayClick(const QString& id);
+    void startLauncher();
+    void onShortcut();
     void quit();
 
     platform::QtOpener m_opener;
@@ -49,6 +58,10 @@ private:
     LaunchActions m_actions;
     CommandRegistry m_registry;
     std::unique_ptr<platform::SingleInstance> m_instance;
+    std::unique_ptr<platform::GlobalShortcut> m_shortcut;
+    std::unique_ptr<HotkeyState> m_hotkeys;
+    std::unique_ptr<platform::Autostart> m_autostart;
+    bool m_stayInTray = false;
     std::unique_ptr<CommandChannel> m_channel;
     // Declared before the window: the page made with the profile has to go first.
     std::unique_ptr<QWebEngineProfile> m_profile;

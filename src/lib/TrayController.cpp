@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <exception>
 
+#include "../TrayLauncher.h"
 #include "../TrayMenuModel.h"
 #include "AppIdentity.h"
 #include "MainWindow.h"
@@ -41,8 +42,8 @@ ErrorText TrayController::rebuildMenu() {
     try {
         // A settings file that cannot be read shows the empty deck here; the page is told why.
         const auto document = m_store.load();
-        menu = createTrayMenu(buildTrayMenuModel(document.ok() ? document.value() : nlohmann::json::object()),
-                              m_onClick);
+        menu = createTrayMenu(
+            buildLauncherTrayMenu(document.ok() ? document.value() : nlohmann::json::object()), m_onClick);
     } catch (const std::exception& error) {
         return QString::fromUtf8(error.what());
     }

@@ -7,6 +7,8 @@
   if (window.ankerpadHost) return;
 
   const pending = new Map();
+  // Notices from the host by name: each a list of listeners.
+  const listeners = new Map();
   const queued = [];
   let host = null;
   let nextId = 1;
@@ -26,6 +28,30 @@
     else call.reject(String(payload));
   }
 
+  function hear(name, payloadJson) {
+    let payload;
+    try {
+      payload = JSON.parse(payloadJson);
+    } catch (error) {
+      console.error('ankerpadHost: unlesbare Nachricht des Hosts', error);
+      return;
+    }
+    for (const listener of listeners.get(String(name)) || []) {
+      try {
+        listener(payload);
+      } catch (error) {
+        console.error('ankerpadHost: Fehler bei der Nachricht ' + name, error);
+      }
+    }
+  }
+
+  // listen(name, fn): fn(payload) for every notice of that name from the host.
+  function listen(name, listener) {
+    const key = String(name);
+    if (!listeners.has(key)) listeners.set(key, []);
+    listeners.get(key).push(listener);
+  }
+
   function send(id, command, argsJson) {
     host.invoke(id, command, argsJson);
   }
@@ -39,6 +65,7 @@
     new QWebChannel(transport, function (channel) {
       host = channel.objects.ankerpadHost;
       host.reply.connect(settle);
+      if (host.notice) host.notice.connect(hear);
       for (const call of queued.splice(0)) send(call.id, call.command, call.argsJson);
     });
     // The client has just taken the transport's one message handler. A second client made on
@@ -70,7 +97,7 @@
   }
 
   Object.defineProperty(window, 'ankerpadHost', {
-    value: Object.freeze({ invoke: invoke }),
+    value: Object.freeze({ invoke: invoke, listen: listen }),
     enumerable: true,
     writable: false,
     configurable: false,

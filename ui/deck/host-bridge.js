@@ -14,6 +14,15 @@ const describeError = (error) => {
 export function createHostBridge(host) {
   if (!host || typeof host.invoke !== 'function') return null;
 
+  // `{ success: true, data }` with the command's answer, or `{ success: false, error }`.
+  const answer = async (command, args) => {
+    try {
+      return { success: true, data: await host.invoke(command, args) };
+    } catch (error) {
+      return { success: false, error: describeError(error) };
+    }
+  };
+
   const outcome = async (command, args) => {
     try {
       await host.invoke(command, args);
@@ -46,6 +55,11 @@ export function createHostBridge(host) {
     launchExe: (exePath) => outcome('launch_exe', { exePath }),
     openUrl: (url) => outcome('open_url', { url }),
     openPath: (targetPath) => outcome('open_path', { targetPath }),
+    /** The global shortcut and the start with the session as the system has them. */
+    launcherState: () => answer('get_launcher_state', {}),
+    /** Asks for a new global shortcut (empty: none); refusals come as data. */
+    setHotkey: (hotkey) => answer('set_hotkey', { hotkey }),
+    setAutostart: (enabled) => answer('set_autostart', { enabled }),
     /** The host's list of booleans as it comes, or null when the command failed. */
     async checkPaths(paths) {
       try {
@@ -80,6 +94,14 @@ export const hasHost = () => Boolean(rawHost) && typeof rawHost.invoke === 'func
 export function invokeHost(command, args = {}) {
   if (!hasHost()) return Promise.reject(new Error(NO_HOST));
   return rawHost.invoke(command, args);
+}
+
+/**
+ * Calls `listener(payload)` for each notice `name` the host sends (the
+ * global shortcut, tray items that ask for a dialog). Nothing without a host.
+ */
+export function onHostNotice(name, listener) {
+  if (hasHost() && typeof rawHost.listen === 'function') rawHost.listen(name, listener);
 }
 
 /** The text of a rejection of invokeHost. */

@@ -116,6 +116,10 @@ function createCardHeader(card) {
       button('card-action-btn danger', '🗑️', t('title_del_card'), 'delete-card'),
     );
     header.append(actions);
+  } else if (toolsOf(card).length > 0) {
+    const actions = el('div', 'card-actions');
+    actions.append(button('card-action-btn open-all-btn', '▶', t('title_open_all'), 'open-card'));
+    header.append(actions);
   }
   return header;
 }

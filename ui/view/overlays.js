@@ -29,6 +29,8 @@ export function registerDialog(id, close) {
 
 export const isDialogOpen = (id) => Boolean(dialogs.get(id)?.open);
 
+export const anyDialogOpen = () => [...dialogs.values()].some((entry) => Boolean(entry.open));
+
 function visibleFocusables(box) {
   return [...box.querySelectorAll(FOCUSABLE)].filter((node) => !node.disabled && node.getClientRects().length > 0);
 }

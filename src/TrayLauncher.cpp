@@ -1,0 +1,127 @@
+#include "TrayLauncher.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+namespace ankerpad {
+
+using nlohmann::json;
+
+QString tray_ids::openCard(const QString& cardId) {
+    return QStringLiteral("card") + separator + cardId;
+}
+
+namespace {
+
+struct LauncherLabels {
+    std::string_view code;
+    const char* openAll;
+    const char* settings;
+};
+
+// German first, for every code that is not one of the others (as the deck's labels).
+constexpr std::array<LauncherLabels, 6> kLabelSets{{
+    {"de", "▶  Alle öffnen", "⚙  Einstellungen…"},
+    {"en", "▶  Open all", "⚙  Settings…"},
+    {"fr", "▶  Tout ouvrir", "⚙  Paramètres…"},
+    {"it", "▶  Apri tutti", "⚙  Impostazioni…"},
+    {"es", "▶  Abrir todas", "⚙  Ajustes…"},
+    {"zh", "▶  全部打开", "⚙  设置…"},
+}};
+
+const LauncherLabels& labelsFor(const json& document) {
+    if (document.is_object()) {
+        const auto lang = document.find("lang");
+        if (lang != document.end() && lang->is_string()) {
+            for (const LauncherLabels& labels : kLabelSets) {
+                if (lang->get_ref<const std::string&>() == labels.code) return labels;
+            }
+        }
+    }
+    return kLabelSets.front();
+}
+
+bool isToolItem(const TrayMenuEntry& entry) {
+    return entry.kind == TrayMenuEntry::Kind::Item &&
+           entry.id.startsWith(QStringLiteral("tool") + tray_ids::separator);
+}
+
+QString cardId(const json& card) {
+    if (!card.is_object()) return {};
+    const auto id = card.find("id");
+    return id != card.end() && id->is_string() ? QString::fromStdString(id->get_ref<const std::string&>())
+                                               : QString();
+}
+
+}  // namespace
+
+TrayMenuModel buildLauncherTrayMenu(const json& document) {
+    TrayMenuModel menu = buildTrayMenuModel(document);
+    const LauncherLabels& labels = labelsFor(document);
+
+    // The deck's menu has one submenu per card, in list order, after the open item and a line.
+    const auto cards = document.is_object() ? document.find("cards") : document.end();
+    if (document.is_object() && cards != document.end() && cards->is_array()) {
+        constexpr std::size_t firstCard = 2;
+        for (std::size_t i = 0; i < cards->size() && firstCard + i < menu.size(); ++i) {
+            TrayMenuEntry& submenu = menu[firstCard + i];
+            const QString id = cardId((*cards)[i]);
+            if (submenu.kind != TrayMenuEntry::Kind::Submenu || id.isEmpty()) continue;
+            bool anyTool = false;
+            bool anyEnabled = false;
+            for (const TrayMenuEntry& child : submenu.children) {
+                if (!isToolItem(child)) continue;
+                anyTool = true;
+                anyEnabled = anyEnabled || child.enabled;
+            }
+            if (!anyTool) continue;
+            submenu.children.push_back(TrayMenuEntry::separator());
+            submenu.children.push_back(
+                TrayMenuEntry::item(tray_ids::openCard(id), QString::fromUtf8(labels.openAll), anyEnabled));
+        }
+    }
+    // Before the quit item, which stays last.
+    menu.insert(menu.end() - 1,
+                TrayMenuEntry::item(tray_ids::settings, QString::fromUtf8(labels.settings), true));
+    return menu;
+}
+
+std::vector<QString> cardToolItems(const json& document, const QString& cardId) {
+    const QString openId = tray_ids::openCard(cardId);
+    for (const TrayMenuEntry& entry : buildLauncherTrayMenu(document)) {
+        if (entry.kind != TrayMenuEntry::Kind::Submenu) continue;
+        const bool isThisCard = std::any_of(entry.children.begin(), entry.children.end(),
+                                            [&](const TrayMenuEntry& child) { return child.id == openId; });
+        if (!isThisCard) continue;
+        std::vector<QString> tools;
+        for (const TrayMenuEntry& child : entry.children) {
+            if (isToolItem(child) && child.enabled) tools.push_back(child.id);
+        }
+        return tools;
+    }
+    return {};
+}
+
+bool handleLauncherTrayClick(const QString& id, const LauncherClickTargets& targets) {
+    if (id == tray_ids::settings) {
+        if (targets.openSettings) targets.openSettings();
+        return true;
+    }
+    const QString cardPrefix = QStringLiteral("card") + tray_ids::separator;
+    if (!id.startsWith(cardPrefix)) return false;
+    // The menu is a snapshot: the card is looked up in the file as it is now.
+    const QString card = id.mid(cardPrefix.size());
+    const std::vector<QString> tools =
+        cardToolItems(targets.loadDocument ? targets.loadDocument() : json(), card);
+    if (tools.size() > kOpenAllWithoutAsking) {
+        if (targets.askOpenCard) targets.askOpenCard(card);
+        return true;
+    }
+    for (const QString& tool : tools) {
+        if (targets.startTool) targets.startTool(tool);
+    }
+    return true;
+}
+
+}  // namespace ankerpad

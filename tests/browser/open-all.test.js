@@ -1,0 +1,99 @@
+// "Open all" of a card and the settings dialog, driven through the real page
+// with a fake host.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { hostCalls, pageSuite, storedDoc } from './harness.js';
+
+const open = pageSuite();
+
+const LAUNCH_COMMANDS = ['launch_exe', 'open_path', 'open_url'];
+const launches = async (page) => (await hostCalls(page)).filter((c) => LAUNCH_COMMANDS.includes(c.command));
+
+function cardWith(count) {
+  const tools = Array.from({ length: count }, (_, i) => ({
+    id: `t${i}`,
+    name: `Tool ${i}`,
+    url: `https://tool${i}.example/`,
+    type: 'link',
+  }));
+  // A program placeholder without a path is no tool to start.
+  tools.splice(1, 0, { id: 'blank', name: 'Leer', url: '', type: 'local' });
+  return { cards: [{ id: 'c', title: 'Karte', tools }], notes: [] };
+}
+
+test('open all starts the card’s tools in deck order, asking first only above five', async () => {
+  const cases = [
+    { name: 'five start at once', count: 5, answers: [], asked: false, started: 5 },
+    { name: 'six ask, and start when confirmed', count: 6, answers: [true], asked: true, started: 6 },
+    { name: 'six ask, and start nothing when refused', count: 6, answers: [false], asked: true, started: 0 },
+  ];
+  for (const c of cases) {
+    const { page, dialogs } = await open({ stored: cardWith(c.count), confirmAnswers: c.answers });
+    await page.click('.card[data-card-id="c"] [data-action="open-card"]');
+    await page.waitForFunction(
+      (n) => window.__fakeHost.calls.filter((x) => x.command === 'open_url').length >= n,
+      c.started,
+    );
+    const expected = Array.from({ length: c.started }, (_, i) => ({
+      command: 'open_url',
+      args: { url: `https://tool${i}.example/` },
+    }));
+    assert.deepEqual(await launches(page), expected, c.name);
+    assert.deepEqual(
+      dialogs.map((d) => d.type),
+      c.asked ? ['confirm'] : [],
+      c.name,
+    );
+    if (c.asked) assert.match(dialogs[0].message, /\b6\b/, c.name);
+    await page.close();
+  }
+});
+
+test('the open-all button is only outside edit mode and only on cards with tools', async () => {
+  const stored = { cards: [{ id: 'empty', title: 'Leer', tools: [] }, ...cardWith(1).cards], notes: [] };
+  const { page } = await open({ stored });
+  const buttons = () =>
+    page.$$eval('[data-action="open-card"]', (nodes) => nodes.map((n) => n.closest('.card').dataset.cardId));
+  assert.deepEqual(await buttons(), ['c']);
+  await page.click('#btn-edit');
+  assert.deepEqual(await buttons(), []);
+  await page.close();
+});
+
+test('the settings dialog stores a combination the host accepted and shows a refusal', async () => {
+  const { page } = await open({ stored: cardWith(1) });
+  await page.evaluate(() => {
+    const host = window.__fakeHost;
+    host.handlers.get_launcher_state = () => ({
+      hotkey: { hotkey: 'Ctrl+Alt+Space', active: true, problem: null },
+      autostart: false,
+      autostartProblem: null,
+    });
+    host.handlers.set_hotkey = ({ hotkey }) =>
+      hotkey === 'Ctrl+Alt+T'
+        ? { accepted: false, hotkey, problem: { reason: 'taken', detail: '' } }
+        : { accepted: true, hotkey, problem: null };
+  });
+  await page.click('#btn-settings');
+  await page.waitForFunction(() => document.getElementById('settings-hotkey').value === 'Ctrl+Alt+Space');
+  await page.focus('#settings-hotkey');
+
+  await page.keyboard.press('Control+Alt+KeyT');
+  await page.waitForFunction(() =>
+    document.getElementById('settings-hotkey-status').classList.contains('settings-problem'),
+  );
+  assert.match(await page.textContent('#settings-hotkey-status'), /anderen Programm belegt/);
+  assert.equal((await storedDoc(page)).hotkey, undefined, 'a refused combination is not stored');
+
+  await page.keyboard.press('Control+Shift+KeyK');
+  await page.waitForFunction(() => window.__fakeHost.stored.hotkey === 'Ctrl+Shift+K');
+  assert.equal(await page.inputValue('#settings-hotkey'), 'Ctrl+Shift+K');
+
+  await page.click('#settings-hotkey-off');
+  await page.waitForFunction(() => window.__fakeHost.stored.hotkey === '');
+  assert.deepEqual(
+    (await hostCalls(page, 'set_hotkey')).map((c) => c.args.hotkey),
+    ['Ctrl+Alt+T', 'Ctrl+Shift+K', ''],
+  );
+  await page.close();
+});

@@ -1,0 +1,215 @@
+// The keyboard launcher in the real program on a virtual desktop: the global
+// shortcut from another program's window, the settings dialog with the start
+// with the session, a shortcut that another program holds, the start in the
+// tray, and "open all" of a card.
+import assert from 'node:assert/strict';
+import fs from 'node:fs/promises';
+import path from 'node:path';
+import { after, before, describe, test } from 'node:test';
+import { fileURLToPath } from 'node:url';
+import { BINARY, WINDOW_TITLE, startAnkerpad } from './support/ankerpad.js';
+import { startDesktop } from './support/desktop.js';
+import { pathExists, startProcess, stopProcess, SUITE_TIMEOUT_MS, waitFor } from './support/process.js';
+
+const REPO = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
+const GRABBER = process.env.ANKERPAD_KEY_GRABBER || path.join(REPO, 'build', 'ankerpad_key_grabber');
+
+// X modifier masks and keysyms, as the grabber takes them.
+const CTRL_ALT = '0xc';
+const KEYSYM_SPACE = '0x20';
+
+const ENTRY = 'autostart/zz.tallwick.ankerpad.desktop';
+
+const TWO_LINKS = {
+  cards: [
+    {
+      id: 'card-links',
+      title: 'Links',
+      tools: [
+        { id: 'tool-a', name: 'A', url: 'https://a.example/', type: 'link' },
+        { id: 'tool-b', name: 'B', url: 'https://b.example/', type: 'link' },
+      ],
+    },
+  ],
+  notes: [],
+};
+
+// Another program's window that takes the focus; with `grab`, it also holds
+// that key combination for the whole display.
+async function startOtherProgram(desktop, grab) {
+  const args = grab ? ['--grab', ...grab] : [];
+  const other = startProcess(GRABBER, args, { env: desktop.x.env, name: 'key-grabber' });
+  await waitFor('the other program to be ready', () => {
+    if (other.hasExited()) throw new Error(`key-grabber ended: ${other.output}`);
+    return other.output.includes('ready');
+  });
+  const [id] = await waitFor('the other window', async () => {
+    const ids = await desktop.x.search('--onlyvisible', '--name', '^key-grabber$');
+    return ids.length > 0 && ids;
+  });
+  return { other, id, refused: other.output.includes('grab refused') };
+}
+
+const activeWindow = async (desktop) => (await desktop.x.xdotool('getactivewindow')).trim();
+
+const searchReady = (page) =>
+  page.evaluate(() => {
+    const box = document.getElementById('search-box');
+    return (
+      document.hasFocus() &&
+      document.activeElement === box &&
+      box.selectionStart === 0 &&
+      box.selectionEnd === box.value.length
+    );
+  });
+
+const stored = async (app) => JSON.parse(await fs.readFile(app.settingsFile, 'utf8'));
+
+describe('keyboard launcher', { timeout: SUITE_TIMEOUT_MS }, () => {
+  let desktop;
+
+  before(async () => {
+    desktop = await startDesktop();
+  });
+
+  after(async () => {
+    await desktop?.stop();
+  });
+
+  describe('with the default shortcut', () => {
+    let app;
+    let other;
+
+    before(async () => {
+      app = await startAnkerpad(desktop);
+      other = await startOtherProgram(desktop);
+    });
+
+    after(async () => {
+      await stopProcess(other?.other);
+      await app?.stop();
+    });
+
+    test('Ctrl+Alt+Space from another window shows Ankerpad with the search text selected; again hides it', async () => {
+      await app.page.evaluate(() => {
+        document.getElementById('search-box').value = 'anker';
+      });
+      await app.closeMainWindow();
+      await desktop.x.activate(other.id);
+
+      await desktop.x.key('ctrl+alt+space');
+      const win = await app.waitForMainWindow(true);
+      await waitFor('the search box to have the focus and its text selected', () => searchReady(app.page));
+      assert.equal(await activeWindow(desktop), win.id);
+
+      await desktop.x.key('ctrl+alt+space');
+      await app.waitForMainWindow(false);
+      assert.equal(app.program.hasExited(), false);
+    });
+
+    test('behind another window, the shortcut brings Ankerpad to the front instead of hiding it', async () => {
+      await desktop.x.key('ctrl+alt+space');
+      const win = await app.waitForMainWindow(true);
+      await waitFor('Ankerpad in front', async () => (await activeWindow(desktop)) === win.id);
+      await desktop.x.activate(other.id);
+
+      await desktop.x.key('ctrl+alt+space');
+      await waitFor('Ankerpad in front again', async () => (await activeWindow(desktop)) === win.id);
+      assert.equal((await desktop.x.windowInfo(win.id)).viewable, true);
+    });
+
+    test('the settings dialog switches the autostart entry and shows what the system has', async () => {
+      const entry = path.join(app.dirs.config, ENTRY);
+      const box = app.page.locator('#settings-autostart');
+      await app.page.click('#btn-settings');
+      await app.page.waitForSelector('#settings-modal-overlay.active');
+      await waitFor('the dialog to read the state', async () => (await box.isEnabled()) && true);
+      assert.equal(await box.isChecked(), false);
+
+      await box.click();
+      await waitFor('the autostart entry', () => pathExists(entry));
+      const text = await fs.readFile(entry, 'utf8');
+      assert.match(text, /^\[Desktop Entry\]\n/);
+      assert.ok(text.includes(`Exec="${BINARY}" --autostart\n`), text);
+      await waitFor('the switch stored', async () => (await stored(app)).autostart === true);
+
+      await box.click();
+      await waitFor('the entry removed', async () => !(await pathExists(entry)));
+      await waitFor('the switch stored off', async () => (await stored(app)).autostart === false);
+
+      // Switched on, then removed by hand: the dialog opened again shows it off.
+      await box.click();
+      await waitFor('the autostart entry', () => pathExists(entry));
+      await app.page.click('#settings-close');
+      await fs.rm(entry);
+      await app.page.click('#btn-settings');
+      await waitFor('the dialog to show the entry gone', async () => !(await box.isChecked()));
+      await app.page.click('#settings-close');
+    });
+
+    test('a combination pressed in the dialog becomes the shortcut and is stored', async () => {
+      await app.page.click('#btn-settings');
+      await app.page.focus('#settings-hotkey');
+      await desktop.x.key('ctrl+alt+k');
+      await waitFor('the new shortcut stored', async () => (await stored(app)).hotkey === 'Ctrl+Alt+K');
+      assert.equal(await app.page.inputValue('#settings-hotkey'), 'Ctrl+Alt+K');
+      assert.match(await app.page.textContent('#settings-hotkey-status'), /✅/);
+      await app.page.click('#settings-close');
+
+      await desktop.x.activate(other.id);
+      await desktop.x.key('ctrl+alt+space');
+      const win = await app.waitForMainWindow(true);
+      assert.notEqual(await activeWindow(desktop), win.id, 'the old shortcut still works');
+      await desktop.x.key('ctrl+alt+k');
+      await waitFor('Ankerpad in front', async () => (await activeWindow(desktop)) === win.id);
+    });
+  });
+
+  describe('when another program holds Ctrl+Alt+Space', () => {
+    let app;
+    let grabber;
+
+    before(async () => {
+      grabber = await startOtherProgram(desktop, [CTRL_ALT, KEYSYM_SPACE]);
+      assert.equal(grabber.refused, false, grabber.other.output);
+      app = await startAnkerpad(desktop, { args: ['--autostart'], settings: TWO_LINKS });
+    });
+
+    after(async () => {
+      await app?.stop();
+      await stopProcess(grabber?.other);
+    });
+
+    test('started by the session, the program waits in the tray without its window', async () => {
+      await app.trayIcon();
+      // The page has finished its start by now: a window that was to be shown would be.
+      const shown = (await app.windows()).filter((w) => w.name === WINDOW_TITLE && w.viewable);
+      assert.deepEqual(shown, []);
+      await app.clickTray(1);
+      await app.waitForMainWindow(true);
+    });
+
+    test('the dialog reports the taken shortcut, and the host refuses it again when asked', async () => {
+      await app.page.click('#btn-settings');
+      await waitFor('the report', async () => (await app.page.textContent('#settings-hotkey-status')).includes('⚠️'));
+      assert.equal(await app.page.inputValue('#settings-hotkey'), 'Ctrl+Alt+Space');
+      assert.equal(await app.page.getAttribute('#settings-hotkey-status', 'class'), 'settings-status settings-problem');
+      await app.page.click('#settings-close');
+
+      const again = await app.invoke('set_hotkey', { hotkey: 'Ctrl+Alt+Space' });
+      assert.deepEqual(again.value.accepted, false);
+      assert.equal(again.value.problem.reason, 'taken');
+      const state = await app.invoke('get_launcher_state', {});
+      assert.deepEqual(
+        { active: state.value.hotkey.active, reason: state.value.hotkey.problem.reason },
+        { active: false, reason: 'taken' },
+      );
+    });
+
+    test('the open-all button of a card opens its links in order', async () => {
+      await app.page.click('.card[data-card-id="card-links"] [data-action="open-card"]');
+      await waitFor('both links opened', async () => (await app.openedArguments()).length === 2);
+      assert.deepEqual(await app.openedArguments(), ['https://a.example/', 'https://b.example/']);
+    });
+  });
+});

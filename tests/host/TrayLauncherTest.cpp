@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "TestSupport.h"
+#include "TrayLauncher.h"
+
+namespace ankerpad {
+namespace {
+
+using nlohmann::json;
+using Kind = TrayMenuEntry::Kind;
+
+json deckWith(int toolCount, const char* lang = "de") {
+    json tools = json::array();
+    for (int i = 0; i < toolCount; ++i) {
+        tools.push_back({{"id", "t" + std::to_string(i)}, {"name", "T" + std::to_string(i)},
+                         {"url", "https://example.org/" + std::to_string(i)}, {"type", "link"}});
+    }
+    return {{"lang", lang},
+            {"cards",
+             {{{"id", "many"}, {"title", "Viele"}, {"tools", tools}},
+              {{"id", "empty"}, {"title", "Leer"}, {"tools", json::array()}},
+              {{"title", "Ohne Id"}, {"tools", {{{"url", "https://a.example"}}}}},
+              {{"id", "dead"}, {"title", "Tot"}, {"tools", {{{"url", "ftp://x"}, {"type", "link"}}}}}}}};
+}
+
+TEST(TrayLauncherTest, CardsGetAnOpenAllItemAfterTheirToolsAndTheSettingsItemStandsBeforeQuit) {
+    const TrayMenuModel menu = buildLauncherTrayMenu(deckWith(2, "fr"));
+    ASSERT_EQ(menu.size(), 9u) << "open, line, four cards, line, settings, quit";
+    EXPECT_EQ(menu[7].id, QStringLiteral("settings"));
+    EXPECT_EQ(menu[7].label, QStringLiteral("⚙  Paramètres…"));
+    EXPECT_EQ(menu[8].id, QStringLiteral("quit"));
+
+    const auto& many = menu[2].children;
+    ASSERT_EQ(many.size(), 4u);
+    EXPECT_EQ(many[2].kind, Kind::Separator);
+    EXPECT_EQ(many[3].id, tray_ids::openCard(QStringLiteral("many")));
+    EXPECT_EQ(many[3].label, QStringLiteral("▶  Tout ouvrir"));
+    EXPECT_TRUE(many[3].enabled);
+
+    EXPECT_EQ(menu[3].children.size(), 1u) << "an empty card has nothing to open";
+    EXPECT_EQ(menu[4].children.size(), 1u) << "a card without id cannot be found again";
+    ASSERT_EQ(menu[5].children.size(), 3u);
+    EXPECT_FALSE(menu[5].children[2].enabled) << "no tool of the card can start";
+}
+
+TEST(TrayLauncherTest, OpenAllStartsTheToolsInOrderUpToFiveAndAsksThePageAboveThat) {
+    struct Case {
+        int tools;
+        int started;
+        bool asked;
+    };
+    for (const Case c : {Case{1, 1, false}, Case{5, 5, false}, Case{6, 0, true}}) {
+        SCOPED_TRACE(c.tools);
+        const json document = deckWith(c.tools);
+        std::vector<QString> started;
+        QString asked;
+        const LauncherClickTargets targets{{},
+                                           [&](const QString& card) { asked = card; },
+                                           [&] { return document; },
+                                           [&](const QString& tool) { started.push_back(tool); }};
+        EXPECT_TRUE(handleLauncherTrayClick(tray_ids::openCard(QStringLiteral("many")), targets));
+        ASSERT_EQ(static_cast<int>(started.size()), c.started);
+        for (int i = 0; i < c.started; ++i) {
+            EXPECT_EQ(started[i], tray_ids::tool(QStringLiteral("link"), QStringLiteral("https://example.org/%1").arg(i)));
+        }
+        EXPECT_EQ(asked, c.asked ? QStringLiteral("many") : QString());
+    }
+}
+
+TEST(TrayLauncherTest, ClicksOnOtherItemsAndOnCardsThatAreGoneDoNothing) {
+    int settings = 0;
+    std::vector<QString> started;
+    const LauncherClickTargets targets{[&] { ++settings; }, [](const QString&) { FAIL(); },
+                                       [] { return deckWith(3); },
+                                       [&](const QString& tool) { started.push_back(tool); }};
+    EXPECT_TRUE(handleLauncherTrayClick(QStringLiteral("settings"), targets));
+    EXPECT_EQ(settings, 1);
+    EXPECT_TRUE(handleLauncherTrayClick(tray_ids::openCard(QStringLiteral("deleted")), targets));
+    EXPECT_TRUE(handleLauncherTrayClick(tray_ids::openCard(QStringLiteral("dead")), targets));
+    EXPECT_TRUE(started.empty()) << "a gone card and a card of disabled tools start nothing";
+    for (const char* other : {"open", "quit", "noop", "card"}) {
+        EXPECT_FALSE(handleLauncherTrayClick(QString::fromUtf8(other), targets)) << other;
+    }
+}
+
+}  // namespace
+}  // namespace ankerpad

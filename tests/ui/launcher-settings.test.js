@@ -1,0 +1,64 @@
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import {
+  DEFAULT_HOTKEY,
+  autostartOf,
+  hotkeyOf,
+  shortcutOfKeys,
+  storeHotkey,
+  toolsToOpen,
+} from '../../ui/deck/launcher-settings.js';
+
+test('stored launcher settings fall back to their defaults', () => {
+  const cases = [
+    { name: 'missing', doc: {}, hotkey: DEFAULT_HOTKEY, autostart: false },
+    { name: 'no document', doc: null, hotkey: DEFAULT_HOTKEY, autostart: false },
+    { name: 'wrong types', doc: { hotkey: 5, autostart: 'true' }, hotkey: DEFAULT_HOTKEY, autostart: false },
+    { name: 'turned off', doc: { hotkey: '', autostart: true }, hotkey: '', autostart: true },
+    { name: 'own choice', doc: { hotkey: 'Ctrl+Shift+K' }, hotkey: 'Ctrl+Shift+K', autostart: false },
+  ];
+  for (const c of cases) {
+    assert.equal(hotkeyOf(c.doc), c.hotkey, c.name);
+    assert.equal(autostartOf(c.doc), c.autostart, c.name);
+  }
+  assert.equal(DEFAULT_HOTKEY, 'Ctrl+Alt+Space');
+});
+
+test('a keydown is spelled as the host stores shortcuts; modifiers alone are none', () => {
+  const cases = [
+    { keys: { key: ' ', code: 'Space', ctrlKey: true, altKey: true }, text: 'Ctrl+Alt+Space' },
+    { keys: { key: 'å', code: 'KeyA', altKey: true }, text: 'Alt+A' },
+    { keys: { key: '"', code: 'Digit2', ctrlKey: true, shiftKey: true }, text: 'Ctrl+Shift+2' },
+    { keys: { key: 'F5', code: 'F5' }, text: 'F5' },
+    { keys: { key: 'ArrowUp', code: 'ArrowUp', metaKey: true }, text: 'Meta+Up' },
+    { keys: { key: 'Control', code: 'ControlLeft', ctrlKey: true }, text: null },
+    { keys: { key: 'Alt', code: 'AltLeft', altKey: true, ctrlKey: true }, text: null },
+    { keys: { key: 'Dead', code: 'Backquote', ctrlKey: true }, text: null },
+  ];
+  for (const c of cases) assert.equal(shortcutOfKeys(c.keys), c.text, JSON.stringify(c.keys));
+});
+
+test('storing a shortcut reports whether the document changed', () => {
+  const doc = { cards: [] };
+  assert.equal(storeHotkey(doc, 'Ctrl+Alt+K'), true);
+  assert.equal(storeHotkey(doc, 'Ctrl+Alt+K'), false);
+  assert.equal(doc.hotkey, 'Ctrl+Alt+K');
+  assert.equal(storeHotkey(null, 'x'), false);
+});
+
+test('open all takes the tools with a target, in deck order, skipping foreign elements', () => {
+  const card = {
+    tools: [
+      { id: 'a', url: 'https://a.example/' },
+      null,
+      { id: 'b', url: '   ' },
+      { id: 'c', url: 'C:\\x.exe', type: 'local' },
+      { id: 'd' },
+    ],
+  };
+  assert.deepEqual(
+    toolsToOpen(card).map((tool) => tool.id),
+    ['a', 'c'],
+  );
+  assert.deepEqual(toolsToOpen(null), []);
+});

@@ -1,0 +1,129 @@
+// The keyboard launcher's settings in the document and the rules the page
+// applies before the host sees anything. `hotkey` and `autostart` are
+// top-level keys that older versions carry along unread.
+import { documentChanged } from './changes.js';
+import { hostBridge } from './host-bridge.js';
+import { isRecord, toolsOf } from './records.js';
+import { state } from './state.js';
+
+export const DEFAULT_HOTKEY = 'Ctrl+Alt+Space';
+
+/** Above this many tools, "open all" asks first. */
+export const OPEN_ALL_WITHOUT_ASKING = 5;
+
+/** The stored shortcut: the default when missing or no text; '' means off. */
+export function hotkeyOf(data) {
+  return isRecord(data) && typeof data.hotkey === 'string' ? data.hotkey : DEFAULT_HOTKEY;
+}
+
+/** Whether the user switched the start with the session on. */
+export function autostartOf(data) {
+  return isRecord(data) && data.autostart === true;
+}
+
+/** Answers whether the document changed. */
+export function storeHotkey(data, hotkey) {
+  if (!isRecord(data) || data.hotkey === hotkey) return false;
+  data.hotkey = hotkey;
+  return true;
+}
+
+export function storeAutostart(data, enabled) {
+  if (!isRecord(data) || data.autostart === enabled) return false;
+  data.autostart = enabled;
+  return true;
+}
+
+// Key names as the host spells them, by the keydown event's `key`.
+const NAMED_KEYS = {
+  ' ': 'Space',
+  Enter: 'Enter',
+  Tab: 'Tab',
+  Backspace: 'Backspace',
+  Escape: 'Escape',
+  Insert: 'Insert',
+  Delete: 'Delete',
+  Home: 'Home',
+  End: 'End',
+  PageUp: 'PageUp',
+  PageDown: 'PageDown',
+  ArrowLeft: 'Left',
+  ArrowRight: 'Right',
+  ArrowUp: 'Up',
+  ArrowDown: 'Down',
+};
+
+// The key by its place on the keyboard where that names a letter or digit,
+// so that Alt or a layout's dead keys do not change what is recorded.
+function keyName({ key, code }) {
+  if (typeof code === 'string') {
+    const letter = /^Key([A-Z])$/.exec(code);
+    if (letter) return letter[1];
+    const digit = /^Digit([0-9])$/.exec(code);
+    if (digit) return digit[1];
+  }
+  if (typeof key !== 'string') return null;
+  if (/^F([1-9]|1[0-9]|2[0-4])$/.test(key)) return key;
+  if (key === 'Spacebar') return 'Space';
+  return NAMED_KEYS[key] ?? (/^[a-z0-9]$/i.test(key) ? key.toUpperCase() : null);
+}
+
+/**
+ * The combination a keydown stands for, spelled as the host stores it
+ * ("Ctrl+Alt+Space"), or null while only modifiers are down or for a key
+ * no shortcut can use. Takes the event's plain fields.
+ */
+export function shortcutOfKeys(keys) {
+  const name = keyName(keys);
+  if (!name) return null;
+  const parts = [];
+  if (keys.ctrlKey) parts.push('Ctrl');
+  if (keys.altKey) parts.push('Alt');
+  if (keys.shiftKey) parts.push('Shift');
+  if (keys.metaKey) parts.push('Meta');
+  parts.push(name);
+  return parts.join('+');
+}
+
+/** The tools "open all" starts, in deck order: those with a target. */
+export function toolsToOpen(card) {
+  return toolsOf(card).filter((tool) => typeof tool.url === 'string' && tool.url.trim() !== '');
+}
+
+/**
+ * The shortcut and the start with the session as the system has them:
+ * `{ hotkey: { hotkey, active, problem }, autostart, autostartProblem }`,
+ * `{ noHost: true }` outside the program, or `{ error }`.
+ */
+export async function readLauncherState() {
+  if (!hostBridge) return { noHost: true };
+  const answer = await hostBridge.launcherState();
+  return answer.success ? answer.data : { error: answer.error };
+}
+
+/**
+ * Asks the host for `text` as the global shortcut ('' turns it off) and
+ * stores what it took: `{ accepted, hotkey, problem }` or `{ error }`. A
+ * refused combination is not stored; the one held before stays.
+ */
+export async function chooseHotkey(text) {
+  if (!hostBridge) return { noHost: true };
+  const answer = await hostBridge.setHotkey(text);
+  if (!answer.success) return { error: answer.error };
+  if (answer.data.accepted && storeHotkey(state.appData, answer.data.hotkey)) documentChanged({ deck: false });
+  return answer.data;
+}
+
+/**
+ * Switches the start with the session and stores what the system has
+ * afterwards: `{ autostart, autostartProblem }` or `{ error }`.
+ */
+export async function switchAutostart(enabled) {
+  if (!hostBridge) return { noHost: true };
+  const answer = await hostBridge.setAutostart(enabled);
+  if (!answer.success) return { error: answer.error };
+  if (typeof answer.data.autostart === 'boolean' && storeAutostart(state.appData, answer.data.autostart)) {
+    documentChanged({ deck: false });
+  }
+  return answer.data;
+}
