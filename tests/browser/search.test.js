@@ -182,7 +182,8 @@ test('Tab and Shift+Tab in the empty box go to the tools, and on from tool to to
   const cases = [
     { name: 'Tab: the first tool', keys: ['Tab'], focus: 'tool-wiki' },
     { name: 'Tab again: the next tool', keys: ['Tab', 'Tab'], focus: 'tool-mail' },
-    { name: 'over the empty card', keys: ['Tab', 'Tab', 'Tab'], focus: 'tool-editor' },
+    // The empty card has no open-all button; the next card's stands before its tools.
+    { name: 'over the empty card', keys: ['Tab', 'Tab', 'Tab', 'Tab'], focus: 'tool-editor' },
     { name: 'Shift+Tab: the last tool', keys: ['Shift+Tab'], focus: 'tool-todo' },
     { name: 'the selection first', keys: ['ArrowDown', 'ArrowDown', 'Tab'], focus: 'tool-mail' },
   ];

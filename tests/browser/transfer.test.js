@@ -18,7 +18,11 @@ const jsonFile = (value, name = 'kollege.json') => ({
 const colleague = () => ({
   _export: { app: 'Ankerpad', version: 1, exportedAt: '2026-03-01T23:30:00.123Z', includesNotes: true },
   cards: [
-    { id: 'card-werk', title: 'Vom Kollegen', tools: [{ id: 'tool-wiki', name: 'Sein Wiki', url: ' https://kollege.example/ ' }] },
+    {
+      id: 'card-werk',
+      title: 'Vom Kollegen',
+      tools: [{ id: 'tool-wiki', name: 'Sein Wiki', url: ' https://kollege.example/ ' }],
+    },
   ],
   notes: [{ id: 'n-fremd', content: 'Notiz des Kollegen' }],
 });
@@ -56,10 +60,13 @@ test('the import preview shows the file as plain text, markup in its date includ
   file.cards.push({ title: 42, tools: [] });
   await chooseFile(page, jsonFile(file));
   await page.waitForFunction(() => !document.getElementById('import-preview').hidden);
-  assert.deepEqual(
-    (await previewText(page)).split('\n'),
-    ['✅ Datei gelesen:', '• 2 Karten', '• 1 Tools', '• 📝 1 Notizen', 'Exportiert am: <img src=x'],
-  );
+  assert.deepEqual((await previewText(page)).split('\n'), [
+    '✅ Datei gelesen:',
+    '• 2 Karten',
+    '• 1 Tools',
+    '• 📝 1 Notizen',
+    'Exportiert am: <img src=x',
+  ]);
   assert.equal(await page.locator('#import-preview img').count(), 0);
   assert.equal(await page.evaluate(() => window.__pwned), undefined);
   assert.deepEqual(await importState(page), { preview: true, modes: true, notesRow: true, button: true, chosen: true });
@@ -73,9 +80,21 @@ test('a rejected file shows its message and empties the dialog, even after an ac
   const cases = [
     { name: 'not JSON', file: jsonFile('{"cards": ['), message: '❌ Datei ist kein gültiges JSON.' },
     { name: 'not an object', file: jsonFile('"cards"'), message: '❌ Datei ist kein gültiges JSON-Objekt.' },
-    { name: 'no cards', file: jsonFile({ notes: [] }), message: '❌ Datei enthält kein "cards"-Array – ist das wirklich ein Ankerpad-Export?' },
-    { name: 'a card without title', file: jsonFile({ cards: [{ tools: [] }] }), message: '❌ Eine Karte hat ein ungültiges Format.' },
-    { name: 'notes null', file: jsonFile({ cards: [], notes: null }), message: '❌ Notes-Feld ist vorhanden, aber kein Array.' },
+    {
+      name: 'no cards',
+      file: jsonFile({ notes: [] }),
+      message: '❌ Datei enthält kein "cards"-Array – ist das wirklich ein Ankerpad-Export?',
+    },
+    {
+      name: 'a card without title',
+      file: jsonFile({ cards: [{ tools: [] }] }),
+      message: '❌ Eine Karte hat ein ungültiges Format.',
+    },
+    {
+      name: 'notes null',
+      file: jsonFile({ cards: [], notes: null }),
+      message: '❌ Notes-Feld ist vorhanden, aber kein Array.',
+    },
   ];
   for (const c of cases) {
     await chooseFile(page, jsonFile(colleague()));
@@ -98,7 +117,13 @@ test('a file with a byte order mark is read; one whose note list is empty shows 
   const file = { ...colleague(), notes: [] };
   await chooseFile(page, jsonFile(`\uFEFF${JSON.stringify(file)}`));
   await page.waitForFunction(() => !document.getElementById('import-confirm-btn').disabled);
-  assert.deepEqual(await importState(page), { preview: true, modes: true, notesRow: false, button: true, chosen: true });
+  assert.deepEqual(await importState(page), {
+    preview: true,
+    modes: true,
+    notesRow: false,
+    button: true,
+    chosen: true,
+  });
   assert.ok(!(await previewText(page)).includes('📝'));
   // Closing forgets the file; the next opening is empty, the chooser too, so the same file can be chosen again.
   await page.keyboard.press('Escape');
@@ -134,12 +159,16 @@ test('a double click on Import, or another click while the host saves, imports o
   assert.equal(await overlayActive(page, 'import-modal-overlay'), false);
   assert.equal(await saveCount(page), 1);
   const stored = await storedDoc(page);
-  assert.deepEqual(stored.cards.map((c) => c.title), ['Werkzeug', 'Blau', 'Fremd', 'Vom Kollegen']);
+  assert.deepEqual(
+    stored.cards.map((c) => c.title),
+    ['Werkzeug', 'Blau', 'Fremd', 'Vom Kollegen'],
+  );
   const imported = stored.cards[3];
   assert.match(imported.id, /^card-imp-\d+-0$/);
-  assert.deepEqual(imported.tools.map(({ id, ...rest }) => rest), [
-    { icon: '🔗', name: 'Sein Wiki', url: 'https://kollege.example/', type: 'link' },
-  ]);
+  assert.deepEqual(
+    imported.tools.map(({ id, ...rest }) => rest),
+    [{ icon: '🔗', name: 'Sein Wiki', url: 'https://kollege.example/', type: 'link' }],
+  );
   assert.deepEqual(stored.notes, [], 'notes stay out unless ticked');
   assert.deepEqual(messages(dialogs), [IMPORT_OK]);
   assert.equal(await page.locator('.card[data-card-id^="card-imp-"]').count(), 1, 'the deck shows the imported card');
@@ -147,7 +176,13 @@ test('a double click on Import, or another click while the host saves, imports o
 });
 
 test('replace asks first; cancel keeps the file pending, OK replaces the cards and adds the ticked notes', async () => {
-  const stored = { ...deck(), notes: [{ id: 'n-mine', content: 'meine' }], theme: 'night', lang: 'de', notesSpace: 250 };
+  const stored = {
+    ...deck(),
+    notes: [{ id: 'n-mine', content: 'meine' }],
+    theme: 'night',
+    lang: 'de',
+    notesSpace: 250,
+  };
   const { page, dialogs } = await open({ stored, confirmAnswers: [false, true] });
   await openFromHelp(page, 'help-import');
   await chooseFile(page, jsonFile(colleague()));
@@ -163,11 +198,18 @@ test('replace asks first; cancel keeps the file pending, OK replaces the cards a
   await page.click('#import-confirm-btn');
   await done;
   assert.equal(await overlayActive(page, 'import-modal-overlay'), false);
-  const confirmText = '♻️ Wirklich ALLE Karten und Tools überschreiben?\n\nDeine Notizen bleiben erhalten – nur Karten/Tools werden ersetzt.';
+  const confirmText =
+    '♻️ Wirklich ALLE Karten und Tools überschreiben?\n\nDeine Notizen bleiben erhalten – nur Karten/Tools werden ersetzt.';
   assert.deepEqual(messages(dialogs), [confirmText, confirmText, IMPORT_OK]);
   const saved = await storedDoc(page);
-  assert.deepEqual(saved.cards.map((c) => c.title), ['Vom Kollegen']);
-  assert.deepEqual(saved.notes.map((n) => n.content), ['meine', 'Notiz des Kollegen']);
+  assert.deepEqual(
+    saved.cards.map((c) => c.title),
+    ['Vom Kollegen'],
+  );
+  assert.deepEqual(
+    saved.notes.map((n) => n.content),
+    ['meine', 'Notiz des Kollegen'],
+  );
   assert.match(saved.notes[1].id, /^note-imp-\d+-0$/);
   assert.deepEqual([saved.theme, saved.lang, saved.notesSpace], ['night', 'de', 250]);
   await page.close();
@@ -195,11 +237,22 @@ test('an import whose save fails never reports success, also after the one-time 
 });
 
 test('the export dialog: summary, the name and text sent to the save dialog, cancel keeps it open, an error shows the prefix', async () => {
-  const stored = { ...deck(), notes: [{ id: 'n1', content: 'privat' }, { id: 'n2', content: 'auch' }] };
+  const stored = {
+    ...deck(),
+    notes: [
+      { id: 'n1', content: 'privat' },
+      { id: 'n2', content: 'auch' },
+    ],
+  };
   const { page, dialogs } = await open({ stored });
   await openFromHelp(page, 'help-export');
   const summary = () => page.evaluate(() => document.getElementById('export-summary').innerText.split('\n'));
-  assert.deepEqual(await summary(), ['📋 Export-Übersicht:', '• 3 Karten', '• 4 Tools', '• 🚫 Notizen NICHT mit exportiert']);
+  assert.deepEqual(await summary(), [
+    '📋 Export-Übersicht:',
+    '• 3 Karten',
+    '• 4 Tools',
+    '• 🚫 Notizen NICHT mit exportiert',
+  ]);
   await page.click('#export-modal-overlay .check-row');
   assert.deepEqual((await summary())[3], '• 📝 2 Notizen (mit dabei)');
 
@@ -212,7 +265,10 @@ test('the export dialog: summary, the name and text sent to the save dialog, can
   assert.equal(file._export.includesNotes, true);
   // The notes as the page holds them, their defaults filled in at start.
   assert.deepEqual(file.notes, (await appData(page)).notes);
-  assert.deepEqual(file.notes.map((note) => note.content), ['privat', 'auch']);
+  assert.deepEqual(
+    file.notes.map((note) => note.content),
+    ['privat', 'auch'],
+  );
   assert.deepEqual(file.cards, stored.cards);
   await page.waitForFunction(() => !document.getElementById('export-save').disabled);
   assert.equal(await overlayActive(page, 'export-modal-overlay'), true);
@@ -269,11 +325,19 @@ test('the card share button saves that one card under its safe name, once at a t
 });
 
 test('reset from the help asks first, empties the deck, keeps notes and preferences, and ends edit mode', async () => {
-  const stored = { ...deck(), notes: [{ id: 'n1', content: 'bleibt' }], theme: 'night', lang: 'de', notesSpace: 120 };
+  // The note lies away from the top bar, whose edit button the test clicks.
+  const stored = {
+    ...deck(),
+    notes: [{ id: 'n1', content: 'bleibt', x: 900, y: 600 }],
+    theme: 'night',
+    lang: 'de',
+    notesSpace: 120,
+  };
   const { page, dialogs } = await open({ stored, confirmAnswers: [false, true] });
   await toggleEditMode(page);
   await openFromHelp(page, 'help-reset');
-  const resetText = 'Wirklich alle Karten & Tools löschen?\n\nDu startest danach mit einem leeren Deck.\nDeine Notizen bleiben erhalten.';
+  const resetText =
+    'Wirklich alle Karten & Tools löschen?\n\nDu startest danach mit einem leeren Deck.\nDeine Notizen bleiben erhalten.';
   assert.deepEqual(messages(dialogs), [resetText]);
   assert.equal(await page.locator('#main-grid .card').count(), 3, 'cancel changes nothing');
   assert.equal(await page.textContent('#btn-edit'), '✅ Fertig');
