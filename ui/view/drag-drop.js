@@ -8,7 +8,7 @@ import { state } from '../deck/state.js';
 import { isRecord } from '../deck/records.js';
 import { moveToolBefore, moveToolToEnd, moveCardBeside } from '../deck/moves.js';
 import { documentChanged } from '../deck/changes.js';
-import { openLifetime } from './lifetime.js';
+import { openLifetime } from '../deck/lifetime.js';
 import { deckViewsAt } from './deck-view.js';
 
 export const CARD_DRAG_TYPE = 'application/x-ankerpad-card';

@@ -2,7 +2,7 @@
 // overlay; each registers its own closing operation, which Escape and a click
 // on the dimmed area run. While a dialog is open, Tab stays inside it, and on
 // closing the focus goes back to the control that opened it.
-import { openLifetime } from './lifetime.js';
+import { openLifetime } from '../deck/lifetime.js';
 
 // The first field is focused a moment after opening, so that the entrance
 // animation has started and the caret lands in a visible box.
