@@ -14,7 +14,8 @@ import { startDesktop } from './support/desktop.js';
 import { pathExists, SUITE_TIMEOUT_MS, waitFor } from './support/process.js';
 
 // Valid JSON in a layout the program would never write itself.
-const STORED_TEXT = '{"zahl":7,   "cards":[],\n\n "notes" : [ {"id":"n1","text":"Grüße"} ] , "lang":"fr"}';
+// No notes: the page would fill in their defaults at start and save the file over.
+const STORED_TEXT = '{"zahl":7,   "cards":[],\n\n "notes" : [ ] , "gruss":"Grüße", "lang":"fr"}';
 
 const DOCUMENT = {
   zahl: 2,

@@ -59,9 +59,12 @@ describe('the keyboard search in the running program', { timeout: SUITE_TIMEOUT_
     assert.deepEqual(await marks(), { best: [], selected: ['tool-ablage'] }, 'around the end to the first hit');
     await app.page.keyboard.press('ArrowUp');
     await app.page.keyboard.press('Enter');
-    const opened = pathToFileURL(folder).href;
-    await waitFor('the folder to be opened', async () => (await app.openedArguments()).includes(opened));
-    assert.deepEqual(await app.openedArguments(), [opened]);
+    // The opener gets the folder as a path or as a file address, as the platform hands it on.
+    const accepted = [folder, pathToFileURL(folder).href];
+    await waitFor('the folder to be opened', async () => (await app.openedArguments()).length > 0);
+    const opened = await app.openedArguments();
+    assert.equal(opened.length, 1);
+    assert.ok(accepted.includes(opened[0]), opened[0]);
   });
 
   test('Escape clears; ↑ then selects the last tool of the deck and scrolls it into view; Tab goes to the first tool', async () => {
