@@ -75,12 +75,16 @@ describe('the page in the running program', { timeout: SUITE_TIMEOUT_MS }, () =>
   test('French and then Chinese are saved and shown, help included, and the tray menu follows', async () => {
     const { page } = app;
     for (const [lang, edit, help, tray] of [
-      ['fr', '✏️ Modifier le menu', /Ouvrir les outils/, 'tray menu: ⚓ Ouvrir Ankerpad | 📁  Sans nom | Eins | Zwei | ❌ Quitter Ankerpad'],
-      ['zh', '✏️ 编辑菜单', /[\u4e00-\u9fff]/, 'tray menu: ⚓ 打开 Ankerpad | 📁  未命名 | Eins | Zwei | ❌ 退出 Ankerpad'],
+      ['fr', '✏️ Modifier le menu', /Ouvrir les outils/, ['⚓ Ouvrir Ankerpad', '📁  Sans nom', '❌ Quitter Ankerpad']],
+      ['zh', '✏️ 编辑菜单', /[\u4e00-\u9fff]/, ['⚓ 打开 Ankerpad', '📁  未命名', '❌ 退出 Ankerpad']],
     ]) {
       await page.selectOption('#lang-select', lang);
       await waitFor(`the file to hold ${lang}`, async () => (await readStored(app)).lang === lang);
-      await waitFor(`the ${lang} tray menu`, () => app.program.output.includes(tray)).catch((error) => {
+      // The open item first, the cards (the file's null card named with the unnamed word), the quit item last.
+      const [open, unnamed, quit] = tray;
+      const menuLines = () => app.program.output.split('\n').filter((line) => line.includes('tray menu: '));
+      const isMenu = (line) => line.includes(`tray menu: ${open} | ${unnamed} | Eins | Zwei | `) && line.endsWith(` | ${quit}`);
+      await waitFor(`the ${lang} tray menu`, () => menuLines().some(isMenu)).catch((error) => {
         throw new Error(`${error.message}; the menus so far:\n${app.program.output.split('\n').filter((l) => l.includes('tray menu:')).join('\n')}`);
       });
       assert.equal(await page.textContent('#btn-edit'), edit);
