@@ -38,7 +38,9 @@ const dateIn = (iso, offsetMinutes) => new Date(Date.parse(iso) + offsetMinutes 
 const DOCUMENT = {
   lang: 'de',
   theme: 'day',
-  notes: [{ id: 'note-1', content: 'Grüße ✓ 中文', x: 10, y: 20, width: 300, height: 220, pinned: true }],
+  // Complete as the page keeps it (the page fills in a note's missing members at start),
+  // and away from the top bar, whose buttons the tests click.
+  notes: [{ id: 'note-1', content: 'Grüße ✓ 中文', x: 1000, y: 600, width: 300, height: 220, pinned: true, mode: 'text', items: [] }],
   cards: [
     {
       id: 'card-buero',
