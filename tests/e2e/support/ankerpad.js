@@ -80,7 +80,13 @@ async function connectToPage(port, program, { untilStarted }) {
 }
 
 export function waitForStart(page) {
-  return page.waitForFunction(() => window.__ankerpadStarted === true && typeof window.ankerpadHost?.invoke === 'function');
+  // Polled on a timer: a window that starts hidden in the tray draws no
+  // frames, so waiting for animation frames could wait forever.
+  return page.waitForFunction(
+    () => window.__ankerpadStarted === true && typeof window.ankerpadHost?.invoke === 'function',
+    undefined,
+    { polling: 100 },
+  );
 }
 
 // `onSpawn` (optional) sees the program's process handle as soon as it runs.
