@@ -81,6 +81,11 @@ Expected<fs::path> SettingsStore::settingsPath() const {
     return folder.value() / "settings.json";
 }
 
+json SettingsStore::loadOrEmpty() const {
+    auto document = load();
+    return document.ok() ? std::move(document.value()) : json::object();
+}
+
 Expected<json> SettingsStore::load() const {
     const auto path = settingsPath();
     if (!path.ok() || !somethingExists(path.value())) return json::object();

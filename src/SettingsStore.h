@@ -30,6 +30,10 @@ public:
     // must not take {} for it and save over the deck.
     Expected<nlohmann::json> load() const;
 
+    // For readers that only show what is stored (the tray, the shortcut at start): a file that
+    // cannot be read shows as the empty document; the page is told why through load().
+    nlohmann::json loadOrEmpty() const;
+
     // Writes the document in its file format through `.tmp` and a rename, after copying the
     // previous file to `.bak`. Answers the plain text of the first error. A previous file that
     // can be read but not backed up is not replaced.

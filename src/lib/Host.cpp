@@ -106,8 +106,7 @@ void Host::startLauncher() {
     m_autostart = platform::systemAutostart(QCoreApplication::applicationFilePath());
     registerLauncherCommands(m_registry, LauncherServices{*m_hotkeys, *m_autostart});
     // A shortcut that cannot be had is no start failure: the settings dialog tells why.
-    const auto stored = m_store.load();
-    m_hotkeys->applyStored(storedHotkey(stored.ok() ? stored.value() : nlohmann::json::object()));
+    m_hotkeys->applyStored(storedHotkey(m_store.loadOrEmpty()));
     QObject::connect(m_shortcut.get(), &platform::GlobalShortcut::activated, [this] { onShortcut(); });
 }
 
@@ -159,10 +158,7 @@ void Host::onTrayClick(const QString& id) {
         [tellPage](const QString& cardId) {
             tellPage(QStringLiteral("open_card"), nlohmann::json{{"cardId", cardId.toStdString()}});
         },
-        [this] {
-            const auto stored = m_store.load();
-            return stored.ok() ? stored.value() : nlohmann::json::object();
-        },
+        [this] { return m_store.loadOrEmpty(); },
         [&targets](const QString& toolItem) { handleTrayClick(toolItem, targets); }};
     if (handleLauncherTrayClick(id, launcher)) return;
     handleTrayClick(id, targets);

@@ -40,10 +40,7 @@ TrayController::~TrayController() {
 ErrorText TrayController::rebuildMenu() {
     std::unique_ptr<QMenu> menu;
     try {
-        // A settings file that cannot be read shows the empty deck here; the page is told why.
-        const auto document = m_store.load();
-        menu = createTrayMenu(
-            buildLauncherTrayMenu(document.ok() ? document.value() : nlohmann::json::object()), m_onClick);
+        menu = createTrayMenu(buildLauncherTrayMenu(m_store.loadOrEmpty()), m_onClick);
     } catch (const std::exception& error) {
         return QString::fromUtf8(error.what());
     }
