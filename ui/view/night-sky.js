@@ -21,5 +21,3 @@ export function initNightSky() {
     if (document.body.classList.contains('night-mode')) cycleMoonPhase();
   });
 }
-
-export { generateStars };
