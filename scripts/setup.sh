@@ -12,6 +12,8 @@ BUILD_PACKAGES=(qt6-base-dev qt6-webengine-dev qt6-webchannel-dev nlohmann-json3
 # jwm is the window manager of the end-to-end tests: it enforces the window's
 # minimum size and turns Alt+F4 into a real close request.
 TEST_PACKAGES=(xvfb xdotool imagemagick trayer x11-utils jwm libgl1-mesa-dri chromium xclip)
+# clang with its fuzzer and sanitizer runtimes builds the libFuzzer targets (scripts/fuzz.sh).
+FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 # Node may come from another package that bundles npm and conflicts with
 # Debian's npm; these two are asked for only when their command is missing.
 NODE_COMMANDS=(node:nodejs npm:npm)
@@ -56,6 +58,6 @@ build() {
   cmake --build build -j"$(nproc)"
 }
 
-install_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+install_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}"
 install_node_modules
 build
