@@ -5,9 +5,10 @@
 #
 #   bash scripts/fuzz.sh [seconds per target]   (default 60; FUZZ_TARGETS="load tray_model")
 #
-# Each target starts from its committed seeds in tests/fuzz/corpus/<target>/; inputs it finds
-# interesting go to build-fuzz/corpus/<target>/, never into the committed seeds. A finding
-# stops the run with the input saved as build-fuzz/findings/<target>/crash-*.
+# The targets run at the same time, each for the given seconds. Each starts from its committed
+# seeds in tests/fuzz/corpus/<target>/; inputs it finds interesting go to
+# build-fuzz/corpus/<target>/, never into the committed seeds. A finding stops that target
+# with the input saved as build-fuzz/findings/<target>/crash-*.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
@@ -21,21 +22,27 @@ cmake --build build-fuzz -j"$(nproc)" --target "${targets[@]/#/ankerpad_fuzz_}"
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-status=0
+# The targets run side by side, so the whole run takes `seconds` and not three times that.
+pids=()
 for target in "${targets[@]}"; do
   corpus=build-fuzz/corpus/$target findings=build-fuzz/findings/$target
   mkdir -p "$corpus" "$findings"
-  printf '\n== fuzz %s for %s s\n' "$target" "$seconds"
-  log=build-fuzz/fuzz-$target.log
-  if ! build-fuzz/tests/fuzz/ankerpad_fuzz_"$target" -max_total_time="$seconds" -print_final_stats=1 \
+  build-fuzz/tests/fuzz/ankerpad_fuzz_"$target" -max_total_time="$seconds" -print_final_stats=1 \
     -max_len=65536 -timeout=10 -rss_limit_mb=2048 -artifact_prefix="$findings/" \
-    "$corpus" "tests/fuzz/corpus/$target" >"$log" 2>&1; then
+    "$corpus" "tests/fuzz/corpus/$target" >"build-fuzz/fuzz-$target.log" 2>&1 &
+  pids+=($!)
+done
+printf '\n== fuzzing %s for %s s each, side by side\n' "${targets[*]}" "$seconds"
+status=0
+for i in "${!targets[@]}"; do
+  target=${targets[$i]} log=build-fuzz/fuzz-${targets[$i]}.log
+  if ! wait "${pids[$i]}"; then
     tail -n 60 "$log"
-    echo "fuzz $target: FINDING (input in $findings/)"
+    echo "fuzz $target: FINDING (input in build-fuzz/findings/$target/)"
     status=1
     continue
   fi
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
-  echo "fuzz $target: $runs inputs, no finding; corpus $(find "$corpus" -type f | wc -l) files"
+  echo "fuzz $target: $runs inputs, no finding; corpus $(find "build-fuzz/corpus/$target" -type f | wc -l) files"
 done
 exit "$status"
