@@ -14,6 +14,10 @@ BUILD_PACKAGES=(qt6-base-dev qt6-webengine-dev qt6-webchannel-dev nlohmann-json3
 # jwm is the window manager of the end-to-end tests: it enforces the window's
 # minimum size and turns Alt+F4 into a real close request.
 TEST_PACKAGES=(xvfb xdotool imagemagick trayer x11-utils jwm libgl1-mesa-dri chromium xclip)
+# clang with its fuzzer and sanitizer runtimes builds the libFuzzer targets (scripts/fuzz.sh).
+FUZZ_PACKAGES=(clang libclang-rt-14-dev)
+# The Windows-only code is cross-compiled and its tests run under Wine (scripts/windows-tests.sh).
+WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine64 wine)
 # Node may come from another package that bundles npm and conflicts with
 # Debian's npm; these two are asked for only when their command is missing.
 NODE_COMMANDS=(node:nodejs npm:npm)
@@ -58,6 +62,6 @@ build() {
   cmake --build build -j"$(nproc)"
 }
 
-install_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+install_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}"
 install_node_modules
 build

@@ -36,6 +36,10 @@ export QTWEBENGINE_DISABLE_SANDBOX=1
 
 suite "host unit tests" ctest --test-dir build --output-on-failure --no-tests=error -j"$JOBS"
 suite "host unit tests, address/undefined sanitizer" bash scripts/sanitizer-tests.sh
+# Shortened proofs; scripts/fuzz.sh and the save-crash program take longer runs by hand.
+suite "crash during save: 100 saves killed (SIGKILL)" build/tests/reliability/ankerpad_save_crash 100
+suite "fuzzing: load, commands, tray model, 60 s each" bash scripts/fuzz.sh 60
+suite "Windows code: mingw-w64 build, tests under Wine" bash scripts/windows-tests.sh
 suite "lint: import directions, markup, format" npm run --silent lint
 suite "interface logic (tests/ui)" node --test --test-reporter=spec tests/ui/
 suite "page in a browser (tests/browser)" node --test --test-reporter=spec --test-concurrency=1 tests/browser/

@@ -56,6 +56,17 @@ void writeIntegralFloatsAsIntegers(json& value) {
     }
 }
 
+// Whether any number in `value` is stored as a float: only those may need the rewrite above or
+// have an exponent, and a deck usually holds none, which spares copying a large document.
+bool holdsFloats(const json& value) {
+    if (value.is_number_float()) return true;
+    if (!value.is_structured()) return false;
+    for (const auto& element : value) {
+        if (holdsFloats(element)) return true;
+    }
+    return false;
+}
+
 // The serializer writes exponents C-style ("1e-07", "1e+21"); the shortest form reads "1e-7",
 // "1e21". Strings are passed over whole, so only number tokens change.
 std::string shortenExponents(const std::string& text) {
@@ -157,9 +168,10 @@ Expected<json> parse(std::string_view text, LoneSurrogates surrogates) {
 Expected<std::string> pretty(const nlohmann::json& value) {
     // nlohmann's object map orders keys by std::string comparison, which compares bytes as
     // unsigned values: exactly the UTF-8 byte order the file format asks for.
-    json document = value;
-    writeIntegralFloatsAsIntegers(document);
     try {
+        if (!holdsFloats(value)) return value.dump(2, ' ', false, json::error_handler_t::strict);
+        json document = value;
+        writeIntegralFloatsAsIntegers(document);
         return shortenExponents(document.dump(2, ' ', false, json::error_handler_t::strict));
     } catch (const json::exception& error) {
         return Failure{QString::fromUtf8(error.what())};

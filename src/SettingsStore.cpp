@@ -43,12 +43,41 @@ struct CopyOutcome {
     QString error;
 };
 
+// The companion is written under a passing name and renamed into place, so a crash in the
+// middle of a copy leaves the previous companion whole rather than half of the new one.
 CopyOutcome copyReplacing(const fs::path& from, const fs::path& to) {
     const auto bytes = readBytes(from);
     if (!bytes.ok()) return {CopyOutcome::Kind::SourceUnreadable, bytes.error()};
-    if (auto error = platform::writeDurably(to, bytes.value()))
+    const fs::path passing = companionPath(to, "tmp");
+    auto error = platform::writeDurably(passing, bytes.value());
+    if (!error) error = platform::replaceFile(passing, to);
+    if (error) {
+        std::error_code ignored;
+        fs::remove(passing, ignored);
         return {CopyOutcome::Kind::WriteFailed, *error};
+    }
     return {CopyOutcome::Kind::Done, {}};
+}
+
+// The previous settings file becomes the backup by a second name for its bytes: they are on the
+// disk already, so the backup costs no copy and no flush, and `.bak` is replaced in one rename.
+// Where the file system has no hard links, the bytes are copied instead. The two names share
+// the file only until the new document is renamed over `settings.json`; nothing of ours writes
+// into a settings file in place.
+CopyOutcome backUp(const fs::path& settings, const fs::path& backup) {
+    std::error_code error;
+    if (fs::is_regular_file(settings, error)) {
+        const fs::path passing = companionPath(backup, "tmp");
+        fs::remove(passing, error);
+        if (!platform::addHardLink(settings, passing)) {
+            if (auto replaceError = platform::replaceFile(passing, backup)) {
+                fs::remove(passing, error);
+                return {CopyOutcome::Kind::WriteFailed, *replaceError};
+            }
+            return {CopyOutcome::Kind::Done, {}};
+        }
+    }
+    return copyReplacing(settings, backup);
 }
 
 // The document, or the text explaining why these bytes are not one.
@@ -126,7 +155,7 @@ ErrorText SettingsStore::store(const json& document) const {
     // The backup is the user's way back; a file that can be read but not backed up is kept.
     // One that cannot be read at all is no deck the user could get back either way.
     if (somethingExists(target) && !isFolder(target)) {
-        const CopyOutcome backup = copyReplacing(target, companionPath(target, "bak"));
+        const CopyOutcome backup = backUp(target, companionPath(target, "bak"));
         if (backup.kind == CopyOutcome::Kind::WriteFailed) return backup.error;
     }
 

@@ -139,6 +139,7 @@ TrayMenuEntry cardSubmenu(const json& card, const Labels& labels) {
 
     std::vector<TrayMenuEntry> items;
     if (const json* tools = listMember(card, "tools")) {
+        items.reserve(tools->size());
         for (const json& tool : *tools) items.push_back(toolItem(tool, labels));
     }
     if (items.empty()) items.push_back(TrayMenuEntry::item(tray_ids::emptyCard, u(labels.emptyCard), false));

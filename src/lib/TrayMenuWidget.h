@@ -10,7 +10,8 @@
 namespace ankerpad {
 
 // Turns the menu model into a real menu; `onClick` receives the identifier of a chosen item.
-std::unique_ptr<QMenu> createTrayMenu(const TrayMenuModel& model,
+// A submenu gets its items when it is first about to be shown (QMenu::aboutToShow).
+std::unique_ptr<QMenu> createTrayMenu(TrayMenuModel model,
                                       const std::function<void(const QString&)>& onClick);
 
 }  // namespace ankerpad

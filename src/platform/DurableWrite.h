@@ -19,4 +19,9 @@ ErrorText writeDurably(const std::filesystem::path& file, std::string_view bytes
 // needs a step for that.
 ErrorText replaceFile(const std::filesystem::path& from, const std::filesystem::path& to);
 
+// Gives the file `existing` the second name `link` (which must not exist yet): no byte is
+// copied and nothing needs to reach the disk but the folder entry. Fails where the file system
+// has no hard links (FAT, some network shares).
+ErrorText addHardLink(const std::filesystem::path& existing, const std::filesystem::path& link);
+
 }  // namespace ankerpad::platform

@@ -173,6 +173,7 @@ TEST_F(SettingsStoreTest, StoreKeepsTheExactPreviousBytesAsBackup) {
     ASSERT_EQ(store().store(json{{"lang", "it"}}), std::nullopt);
     EXPECT_EQ(readBytes(companion("bak")), firstStored);
     EXPECT_EQ(readBytes(settings()), "{\n  \"lang\": \"it\"\n}");
+    EXPECT_FALSE(fs::exists(companion("bak.tmp"))) << "the backup's passing name is left behind";
 }
 
 TEST_F(SettingsStoreTest, StoreReplacesADamagedFileAfterBackingItUp) {
@@ -222,6 +223,7 @@ TEST_F(SettingsStoreTest, AFailedStoreLeavesTheSettingsFileAsItWas) {
         }
         EXPECT_EQ(readBytes(settings()), previous);
         EXPECT_EQ(fs::is_regular_file(companion("tmp")), false) << "nothing half-written";
+        EXPECT_FALSE(fs::exists(companion("bak.tmp"))) << "nothing half-written";
     }
 }
 

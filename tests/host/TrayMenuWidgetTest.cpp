@@ -25,6 +25,13 @@ TEST(TrayMenuWidget, BuildsTheRealMenuFromTheModelAndReportsClickedIdentifiers) 
     EXPECT_TRUE(top[1]->isSeparator());
     ASSERT_NE(top[2]->menu(), nullptr);
     EXPECT_EQ(top[2]->text(), QStringLiteral("A&&B"));
+    // Cards get their items when first shown, and only once.
+    for (const int card : {2, 3}) {
+        EXPECT_TRUE(top[card]->menu()->actions().isEmpty()) << "filled before it was shown";
+        emit top[card]->menu()->aboutToShow();
+        emit top[card]->menu()->aboutToShow();
+    }
+    EXPECT_EQ(top[3]->menu()->actions().size(), 1);
     EXPECT_EQ(top[3]->menu()->actions().at(0)->text(), QStringLiteral("(empty)"));
     EXPECT_FALSE(top[3]->menu()->actions().at(0)->isEnabled());
     EXPECT_TRUE(top[4]->isSeparator());

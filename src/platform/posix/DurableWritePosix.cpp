@@ -53,4 +53,9 @@ ErrorText replaceFile(const std::filesystem::path& from, const std::filesystem::
     return std::nullopt;
 }
 
+ErrorText addHardLink(const std::filesystem::path& existing, const std::filesystem::path& link) {
+    if (::link(existing.c_str(), link.c_str()) != 0) return systemText(errno);
+    return std::nullopt;
+}
+
 }  // namespace ankerpad::platform

@@ -1,27 +1,13 @@
-// windows.h has to come before the shell headers.
-// clang-format off
-#include <windows.h>
-#include <knownfolders.h>
-#include <shlobj.h>
-// clang-format on
-
-#include <QString>
-#include <system_error>
-
 #include "../DataFolder.h"
+#include "Win32Core.h"
+#include "WinErrorText.h"
 
 namespace ankerpad::platform {
 
 Expected<std::filesystem::path> roamingDataFolder() {
-    PWSTR folder = nullptr;
-    const HRESULT result = ::SHGetKnownFolderPath(FOLDERID_RoamingAppData, KF_FLAG_DEFAULT, nullptr, &folder);
-    if (FAILED(result)) {
-        ::CoTaskMemFree(folder);
-        return Failure{QString::fromLocal8Bit(std::system_category().message(HRESULT_CODE(result)).c_str())};
-    }
-    std::filesystem::path path(folder);
-    ::CoTaskMemFree(folder);
-    return path;
+    std::filesystem::path folder;
+    if (const DWORD code = win32::roamingDataFolder(folder)) return Failure{winErrorText(code)};
+    return folder;
 }
 
 }  // namespace ankerpad::platform

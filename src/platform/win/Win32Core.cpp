@@ -1,0 +1,103 @@
+#include "Win32Core.h"
+
+// clang-format off
+#include <knownfolders.h>
+#include <sddl.h>
+#include <shlobj.h>
+// clang-format on
+
+#include <vector>
+
+namespace ankerpad::platform::win32 {
+
+DWORD writeDurably(const std::filesystem::path& file, std::string_view bytes) {
+    const HANDLE handle =
+        ::CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) return ::GetLastError();
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        const std::size_t chunk = bytes.size() - written;
+        const DWORD ask = chunk > 0x40000000u ? 0x40000000u : static_cast<DWORD>(chunk);
+        DWORD done = 0;
+        const BOOL ok = ::WriteFile(handle, bytes.data() + written, ask, &done, nullptr);
+        if (!ok || done == 0) {
+            const DWORD code = ok ? ERROR_DISK_FULL : ::GetLastError();
+            ::CloseHandle(handle);
+            return code;
+        }
+        written += done;
+    }
+    if (!::FlushFileBuffers(handle)) {
+        const DWORD code = ::GetLastError();
+        ::CloseHandle(handle);
+        return code;
+    }
+    if (!::CloseHandle(handle)) return ::GetLastError();
+    return ERROR_SUCCESS;
+}
+
+bool isTransient(DWORD code) {
+    return code == ERROR_SHARING_VIOLATION || code == ERROR_ACCESS_DENIED || code == ERROR_LOCK_VIOLATION;
+}
+
+DWORD replaceFile(const std::filesystem::path& from, const std::filesystem::path& to, const RetryPolicy& policy) {
+    DWORD code = ERROR_SUCCESS;
+    for (int attempt = 1; attempt <= policy.attempts; ++attempt) {
+        if (::MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+            return ERROR_SUCCESS;
+        }
+        code = ::GetLastError();
+        if (!isTransient(code) || attempt == policy.attempts) break;
+        if (policy.onRetry) policy.onRetry(attempt, code);
+        ::Sleep(policy.pauseMs);
+    }
+    return code;
+}
+
+DWORD addHardLink(const std::filesystem::path& existing, const std::filesystem::path& link) {
+    return ::CreateHardLinkW(link.c_str(), existing.c_str(), nullptr) ? ERROR_SUCCESS : ::GetLastError();
+}
+
+DWORD roamingDataFolder(std::filesystem::path& folder) {
+    PWSTR path = nullptr;
+    const HRESULT result = ::SHGetKnownFolderPath(FOLDERID_RoamingAppData, KF_FLAG_DEFAULT, nullptr, &path);
+    if (FAILED(result)) {
+        ::CoTaskMemFree(path);
+        return HRESULT_CODE(result);
+    }
+    folder = path;
+    ::CoTaskMemFree(path);
+    return ERROR_SUCCESS;
+}
+
+std::wstring currentUserSid() {
+    HANDLE token = nullptr;
+    if (!::OpenProcessToken(::GetCurrentProcess(), TOKEN_QUERY, &token)) return {};
+    DWORD size = 0;
+    ::GetTokenInformation(token, TokenUser, nullptr, 0, &size);
+    std::vector<unsigned char> buffer(size);
+    std::wstring sid;
+    if (size != 0 && ::GetTokenInformation(token, TokenUser, buffer.data(), size, &size)) {
+        const auto* user = reinterpret_cast<const TOKEN_USER*>(buffer.data());
+        LPWSTR text = nullptr;
+        if (::ConvertSidToStringSidW(user->User.Sid, &text)) {
+            sid = text;
+            ::LocalFree(text);
+        }
+    }
+    ::CloseHandle(token);
+    return sid;
+}
+
+std::wstring errorText(DWORD code) {
+    wchar_t* buffer = nullptr;
+    const DWORD length = ::FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+        code, 0, reinterpret_cast<LPWSTR>(&buffer), 0, nullptr);
+    std::wstring text(buffer ? buffer : L"", length);
+    ::LocalFree(buffer);
+    while (!text.empty() && (text.back() == L'\n' || text.back() == L'\r' || text.back() == L' ')) text.pop_back();
+    return text;
+}
+
+}  // namespace ankerpad::platform::win32

@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "platform/win/Win32Core.h"
+// sddl.h needs windows.h first.
+#include <sddl.h>
+
+namespace ankerpad::platform::win32 {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class Win32CoreTest : public ::testing::Test {
+protected:
+    Win32CoreTest() {
+        wchar_t temp[MAX_PATH + 1];
+        const DWORD length = ::GetTempPathW(MAX_PATH + 1, temp);
+        folder = fs::path(std::wstring(temp, length)) /
+                 (L"ankerpad-test-" + std::to_wstring(::GetCurrentProcessId()) + L"-" +
+                  std::to_wstring(++counter));
+        fs::create_directories(folder);
+    }
+    ~Win32CoreTest() override {
+        std::error_code ignored;
+        fs::remove_all(folder, ignored);
+    }
+
+    // Opens `file` for reading without share flags, as a virus scanner or sync client may.
+    static HANDLE holdExclusively(const fs::path& file) {
+        return ::CreateFileW(file.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    }
+
+    static inline int counter = 0;
+    fs::path folder;
+};
+
+TEST_F(Win32CoreTest, RoamingFolderIsAnExistingAbsoluteFolderOfThisUser) {
+    fs::path roaming;
+    ASSERT_EQ(roamingDataFolder(roaming), static_cast<DWORD>(ERROR_SUCCESS));
+    EXPECT_TRUE(roaming.is_absolute()) << roaming;
+    EXPECT_TRUE(fs::is_directory(roaming)) << roaming;
+    EXPECT_EQ(roaming.filename(), L"Roaming") << roaming;
+    EXPECT_EQ(roaming.parent_path().filename(), L"AppData") << roaming;
+}
+
+TEST_F(Win32CoreTest, DurableWriteCreatesTruncatesAndKeepsEveryByte) {
+    const fs::path file = folder / L"settings.json.tmp";
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"new file", "{\n  \"lang\": \"de\"\n}"},
+        {"shorter content truncates", "{}"},
+        {"bytes Windows text mode would change", std::string("a\r\nb\nc\x1a" "d\0e", 10)},
+        {"empty", ""},
+        {"larger than one buffer", std::string(3 * 1024 * 1024 + 7, 'x')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(writeDurably(file, c.bytes), static_cast<DWORD>(ERROR_SUCCESS));
+        EXPECT_EQ(readBytes(file), c.bytes);
+    }
+}
+
+TEST_F(Win32CoreTest, DurableWriteAnswersTheSystemCode) {
+    fs::create_directories(folder / L"occupied");
+    EXPECT_EQ(writeDurably(folder / L"occupied", "x"), static_cast<DWORD>(ERROR_ACCESS_DENIED));
+    EXPECT_EQ(writeDurably(folder / L"missing" / L"x.json", "x"), static_cast<DWORD>(ERROR_PATH_NOT_FOUND));
+    EXPECT_FALSE(errorText(ERROR_PATH_NOT_FOUND).empty());
+    EXPECT_NE(errorText(ERROR_PATH_NOT_FOUND).back(), L'\n');
+}
+
+TEST_F(Win32CoreTest, ReplaceMovesTheNewFileOverTheOldOne) {
+    const fs::path target = folder / L"settings.json", temporary = folder / L"settings.json.tmp";
+    ASSERT_EQ(writeDurably(target, "old"), static_cast<DWORD>(ERROR_SUCCESS));
+    ASSERT_EQ(writeDurably(temporary, "new"), static_cast<DWORD>(ERROR_SUCCESS));
+    ASSERT_EQ(replaceFile(temporary, target), static_cast<DWORD>(ERROR_SUCCESS));
+    EXPECT_EQ(readBytes(target), "new");
+    EXPECT_FALSE(fs::exists(temporary));
+}
+
+TEST_F(Win32CoreTest, ReplaceRetriesWhileAnotherProgramHoldsTheTarget) {
+    const fs::path target = folder / L"settings.json", temporary = folder / L"settings.json.tmp";
+    ASSERT_EQ(writeDurably(target, "old"), static_cast<DWORD>(ERROR_SUCCESS));
+    ASSERT_EQ(writeDurably(temporary, "new"), static_cast<DWORD>(ERROR_SUCCESS));
+    HANDLE held = holdExclusively(target);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+
+    // The holder lets go after the first refused attempt.
+    std::vector<DWORD> refusals;
+    RetryPolicy policy;
+    policy.pauseMs = 1;
+    policy.onRetry = [&](int, DWORD code) {
+        refusals.push_back(code);
+        ::CloseHandle(held);
+        held = INVALID_HANDLE_VALUE;
+    };
+    EXPECT_EQ(replaceFile(temporary, target, policy), static_cast<DWORD>(ERROR_SUCCESS));
+    ASSERT_EQ(refusals.size(), 1u) << "the first attempt must meet the open file";
+    EXPECT_TRUE(isTransient(refusals.front())) << refusals.front();
+    EXPECT_EQ(readBytes(target), "new");
+    if (held != INVALID_HANDLE_VALUE) ::CloseHandle(held);
+}
+
+TEST_F(Win32CoreTest, ReplaceGivesUpAfterItsAttemptsAndLeavesBothFiles) {
+    const fs::path target = folder / L"settings.json", temporary = folder / L"settings.json.tmp";
+    ASSERT_EQ(writeDurably(target, "old"), static_cast<DWORD>(ERROR_SUCCESS));
+    ASSERT_EQ(writeDurably(temporary, "new"), static_cast<DWORD>(ERROR_SUCCESS));
+    const HANDLE held = holdExclusively(target);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+
+    int retries = 0;
+    RetryPolicy policy;
+    policy.attempts = 4;
+    policy.pauseMs = 1;
+    policy.onRetry = [&](int, DWORD) { ++retries; };
+    const DWORD code = replaceFile(temporary, target, policy);
+    ::CloseHandle(held);
+    EXPECT_TRUE(isTransient(code)) << code;
+    EXPECT_EQ(retries, 3) << "four attempts, three pauses";
+    EXPECT_EQ(readBytes(target), "old");
+    EXPECT_EQ(readBytes(temporary), "new");
+}
+
+TEST_F(Win32CoreTest, ANonTransientFailureIsNotRetried) {
+    int retries = 0;
+    RetryPolicy policy;
+    policy.onRetry = [&](int, DWORD) { ++retries; };
+    EXPECT_EQ(replaceFile(folder / L"missing.tmp", folder / L"settings.json", policy),
+              static_cast<DWORD>(ERROR_FILE_NOT_FOUND));
+    EXPECT_EQ(retries, 0);
+}
+
+TEST_F(Win32CoreTest, HardLinkGivesTheSameBytesASecondNameThatOutlivesTheFirst) {
+    const fs::path settings = folder / L"settings.json", backup = folder / L"settings.json.bak.tmp";
+    ASSERT_EQ(writeDurably(settings, "deck"), static_cast<DWORD>(ERROR_SUCCESS));
+    ASSERT_EQ(addHardLink(settings, backup), static_cast<DWORD>(ERROR_SUCCESS));
+    EXPECT_EQ(addHardLink(settings, backup), static_cast<DWORD>(ERROR_ALREADY_EXISTS));
+
+    // The store then renames the new document over settings.json: the backup keeps the old one.
+    ASSERT_EQ(writeDurably(folder / L"settings.json.tmp", "new deck"), static_cast<DWORD>(ERROR_SUCCESS));
+    ASSERT_EQ(replaceFile(folder / L"settings.json.tmp", settings), static_cast<DWORD>(ERROR_SUCCESS));
+    EXPECT_EQ(readBytes(settings), "new deck");
+    EXPECT_EQ(readBytes(backup), "deck");
+}
+
+TEST_F(Win32CoreTest, UserSidIsTheTokenUsersSidInItsTextForm) {
+    const std::wstring sid = currentUserSid();
+    ASSERT_EQ(sid.rfind(L"S-1-", 0), 0u) << std::string(sid.begin(), sid.end());
+    EXPECT_EQ(sid.find_first_not_of(L"S-0123456789"), std::wstring::npos) << "safe in pipe and file names";
+
+    PSID parsed = nullptr;
+    ASSERT_TRUE(::ConvertStringSidToSidW(sid.c_str(), &parsed));
+    HANDLE token = nullptr;
+    ASSERT_TRUE(::OpenProcessToken(::GetCurrentProcess(), TOKEN_QUERY, &token));
+    DWORD size = 0;
+    ::GetTokenInformation(token, TokenUser, nullptr, 0, &size);
+    std::vector<unsigned char> buffer(size);
+    ASSERT_TRUE(::GetTokenInformation(token, TokenUser, buffer.data(), size, &size));
+    ::CloseHandle(token);
+    EXPECT_TRUE(::EqualSid(parsed, reinterpret_cast<const TOKEN_USER*>(buffer.data())->User.Sid));
+    ::LocalFree(parsed);
+}
+
+}  // namespace
+}  // namespace ankerpad::platform::win32
