@@ -6,9 +6,11 @@
 //
 // Both programs are observed by one method: each page sets a performance
 // mark when it is ready (Ankerpad after its start-up, the bare window at its
-// load event); the benchmark connects to the engine's debugging port as
-// soon as it answers and reads the mark's wall-clock time (time origin +
-// mark), which does not depend on when the connection came.
+// load event); the benchmark connects to the engine's debugging port once
+// the start is over and reads the mark's wall-clock time (time origin +
+// mark), which does not depend on when the connection came. A debugger
+// attached during the start would slow it: it watches every request the
+// page makes, and the bare page makes none.
 //
 // usage: node bench/startup.js [runs]   (default 5, after one warm-up each)
 // HIDDEN_S=60 also reports Ankerpad's memory after that long hidden in the tray.
@@ -76,7 +78,11 @@ function startSampler(groupId) {
   };
 }
 
-const settle = () => new Promise((resolve) => setTimeout(resolve, SETTLE_MS));
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+const settle = () => sleep(SETTLE_MS);
+// How long both programs start undisturbed before the debugger connects; a
+// start that takes longer is still read right, only no longer undisturbed.
+const QUIET_MS = 4000;
 
 // The wall-clock time at which the page set `mark`, read over CDP.
 const markTime = (page, mark) =>
@@ -94,6 +100,7 @@ async function measureAnkerpad(desktop, settings, { hiddenSeconds = 0 } = {}) {
     onSpawn: (program) => {
       stopSampler = startSampler(program.pid);
     },
+    beforeConnect: () => sleep(QUIET_MS),
   }).catch(async (err) => {
     await stopSampler();
     throw err;
@@ -121,6 +128,7 @@ async function measureBare(desktop) {
   let kb;
   try {
     // The same steps as the end-to-end support takes for Ankerpad.
+    await sleep(QUIET_MS);
     const endpoint = `http://127.0.0.1:${port}`;
     await waitFor('the debugging port', async () => {
       if (bare.hasExited()) throw new Error(`bare window ended:\n${bare.output}`);

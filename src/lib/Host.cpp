@@ -1,6 +1,7 @@
 #include "Host.h"
 
 #include <QIcon>
+#include <QLoggingCategory>
 #include <QPixmap>
 #include <iostream>
 
@@ -9,6 +10,7 @@
 #include "../TrayClick.h"
 #include "../TrayLauncher.h"
 #include "../platform/DataFolder.h"
+#include "../platform/qt/Rendering.h"
 #include "AppIdentity.h"
 #include "AppScheme.h"
 #include "PageBridge.h"
@@ -16,6 +18,9 @@
 namespace ankerpad {
 
 namespace {
+
+// Which renderer draws the window: QT_LOGGING_RULES='ankerpad.rendering.debug=true'.
+Q_LOGGING_CATEGORY(lcRendering, "ankerpad.rendering", QtWarningMsg)
 
 constexpr int kIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
 
@@ -125,6 +130,9 @@ void Host::onShortcut() {
 }
 
 ErrorText Host::createWindow() {
+    // Chosen first: a log line that is switched off does not evaluate its arguments.
+    const QString rendering = platform::chooseRendering();
+    qCDebug(lcRendering).noquote() << "rendering:" << rendering;
     // Off the record: the page keeps nothing on disk; the deck lives in the settings file.
     m_profile = std::make_unique<QWebEngineProfile>();
     m_profile->installUrlSchemeHandler(app_scheme::scheme, new app_scheme::Handler(m_profile.get()));

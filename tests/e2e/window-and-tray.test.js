@@ -13,7 +13,7 @@ describe('main window and tray icon', { timeout: SUITE_TIMEOUT_MS }, () => {
 
   before(async () => {
     desktop = await startDesktop();
-    app = await startAnkerpad(desktop);
+    app = await startAnkerpad(desktop, { env: { QT_LOGGING_RULES: 'ankerpad.rendering.debug=true' } });
   });
 
   after(async () => {
@@ -24,6 +24,16 @@ describe('main window and tray icon', { timeout: SUITE_TIMEOUT_MS }, () => {
   test('the tray icon docks in the tray host', async () => {
     const icon = await app.trayIcon();
     assert.ok(icon.width > 0 && icon.height > 0, `docked icon has no area: ${JSON.stringify(icon)}`);
+  });
+
+  // The virtual display has no graphics driver: its OpenGL is Mesa's software
+  // rasteriser, which the program leaves aside.
+  test('with only a software OpenGL the page is drawn without it, and shows', async () => {
+    assert.match(app.program.output, /rendering: software, in place of OpenGL: llvmpipe/);
+    const win = await app.waitForMainWindow(true);
+    // Left of the header, where the day theme's teal background shows.
+    const [red, green, blue] = await desktop.x.pixel(win.x + 40, win.y + 120);
+    assert.ok(red < 80 && green > 100 && blue > 100, `not the page's teal: ${red},${green},${blue}`);
   });
 
   test('the main window opens at 1400 × 900 and cannot be made smaller than 1024 × 700', async () => {

@@ -108,9 +108,17 @@ export function xTools(display) {
     await xdotool('mousemove', String(x), String(y), 'click', String(button));
   }
 
+  // The colour on screen at (x, y) as [red, green, blue], 0–255.
+  async function pixel(x, y) {
+    const text = await tool('import', ['-window', 'root', '-crop', `1x1+${x}+${y}`, '-depth', '8', 'txt:-']);
+    const [, r, g, b] = text.match(/\((\d+),(\d+),(\d+)/);
+    return [Number(r), Number(g), Number(b)];
+  }
+
   return {
     env,
     xdotool,
+    pixel,
     windowInfo,
     windowsOf,
     search,
