@@ -54,11 +54,12 @@ void registerHostCommands(CommandRegistry& registry, const HostServices& service
 
     registry.add("save_settings", {{"data", ArgType::AnyJson}},
                  [services](const json& args) -> CommandResult {
-                     if (auto error = services.store.store(args.at("data"))) return Failure{*error};
+                     const json& document = args.at("data");
+                     if (auto error = services.store.store(document)) return Failure{*error};
                      // The file is saved; a menu that cannot be rebuilt keeps the previous one.
                      if (services.refreshTray) {
                          try {
-                             services.refreshTray();
+                             services.refreshTray(document);
                          } catch (...) {
                          }
                      }

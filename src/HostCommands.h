@@ -15,8 +15,9 @@ struct HostServices {
     const SettingsStore& store;
     const LaunchActions& actions;
     platform::SaveDialog& saveDialog;
-    // Replaces the tray menu after a save; empty while there is no tray icon.
-    std::function<void()> refreshTray;
+    // Replaces the tray menu after a save with one for the saved document; empty while there is
+    // no tray icon.
+    std::function<void(const nlohmann::json& saved)> refreshTray;
 };
 
 // Registers the seven commands the page may call. The objects `services` refers to must outlive

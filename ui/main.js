@@ -142,10 +142,11 @@ async function start() {
   } catch (error) {
     logError('Start fehlgeschlagen:', error);
   } finally {
-    // The start-up benchmark reads this mark through the debugging port, as
-    // it reads the bare engine window's.
-    performance.mark('ankerpad-ready');
     window.__ankerpadStarted = true;
+    // Once the first frame with the deck is drawn (a task after the frame's
+    // own work). The start-up benchmark reads this mark through the
+    // debugging port, as it reads the bare engine window's, set the same way.
+    requestAnimationFrame(() => setTimeout(() => performance.mark('ankerpad-ready')));
   }
 }
 

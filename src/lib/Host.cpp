@@ -87,14 +87,18 @@ Expected<Host::Start> Host::start() {
     QObject::connect(m_instance.get(), &platform::SingleInstance::activationRequested,
                      [] { showMainWindow(); });
 
-    registerHostCommands(m_registry, HostServices{m_store, m_actions, m_saveDialog, [this] {
-                                                      if (m_tray) m_tray->rebuildMenu();
-                                                  }});
-    startLauncher();
+    registerHostCommands(m_registry,
+                         HostServices{m_store, m_actions, m_saveDialog, [this](const nlohmann::json& saved) {
+                                          if (m_tray) m_tray->rebuildMenu(saved);
+                                      }});
+    // Read once for the shortcut and the tray menu: a big deck takes tens of milliseconds to
+    // read, and the page waits for the GUI thread meanwhile.
+    const nlohmann::json stored = m_store.loadOrEmpty();
+    startLauncher(stored);
     m_channel = std::make_unique<CommandChannel>(m_registry);
 
     if (auto error = createWindow()) return Failure{*error};
-    if (auto error = createTray()) return Failure{*error};
+    if (auto error = createTray(stored)) return Failure{*error};
 
     m_window->placeCentred();
     // Started with the session, the program waits in the tray until it is called.
@@ -105,13 +109,13 @@ Expected<Host::Start> Host::start() {
     return Start::Running;
 }
 
-void Host::startLauncher() {
+void Host::startLauncher(const nlohmann::json& stored) {
     m_shortcut = platform::createGlobalShortcut();
     m_hotkeys = std::make_unique<HotkeyState>(*m_shortcut);
     m_autostart = platform::systemAutostart(QCoreApplication::applicationFilePath());
     registerLauncherCommands(m_registry, LauncherServices{*m_hotkeys, *m_autostart});
     // A shortcut that cannot be had is no start failure: the settings dialog tells why.
-    m_hotkeys->applyStored(storedHotkey(m_store.loadOrEmpty()));
+    m_hotkeys->applyStored(storedHotkey(stored));
     QObject::connect(m_shortcut.get(), &platform::GlobalShortcut::activated, [this] { onShortcut(); });
 }
 
@@ -144,9 +148,9 @@ ErrorText Host::createWindow() {
     return std::nullopt;
 }
 
-ErrorText Host::createTray() {
+ErrorText Host::createTray(const nlohmann::json& stored) {
     m_tray = std::make_unique<TrayController>(m_store, [this](const QString& id) { onTrayClick(id); });
-    if (auto error = m_tray->rebuildMenu()) return error;
+    if (auto error = m_tray->rebuildMenu(stored)) return error;
     const auto icon = programIcon();
     if (!icon.ok()) return icon.error();
     QApplication::setWindowIcon(icon.value());

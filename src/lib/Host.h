@@ -45,9 +45,9 @@ public:
 
 private:
     ErrorText createWindow();
-    ErrorText createTray();
+    ErrorText createTray(const nlohmann::json& stored);
     void onTrayClick(const QString& id);
-    void startLauncher();
+    void startLauncher(const nlohmann::json& stored);
     void onShortcut();
     void quit();
 

@@ -37,10 +37,10 @@ TrayController::~TrayController() {
     if (m_icon) m_icon->setContextMenu(nullptr);
 }
 
-ErrorText TrayController::rebuildMenu() {
+ErrorText TrayController::rebuildMenu(const nlohmann::json& document) {
     std::unique_ptr<QMenu> menu;
     try {
-        menu = createTrayMenu(buildLauncherTrayMenu(m_store.loadOrEmpty()), m_onClick);
+        menu = createTrayMenu(buildLauncherTrayMenu(document), m_onClick);
     } catch (const std::exception& error) {
         return QString::fromUtf8(error.what());
     }

@@ -26,9 +26,10 @@ public:
     // is no failure: the icon docks when one appears.
     ErrorText create(const QIcon& icon);
 
-    // Replaces the whole menu with one built from the stored document. While the user has the
-    // menu open, the new one waits until it closes.
-    ErrorText rebuildMenu();
+    // Replaces the whole menu with one built from `document`, or from the stored document. While
+    // the user has the menu open, the new one waits until it closes.
+    ErrorText rebuildMenu(const nlohmann::json& document);
+    ErrorText rebuildMenu() { return rebuildMenu(m_store.loadOrEmpty()); }
 
     // The menu the tray shows now.
     QMenu* menu() const { return m_menu.get(); }

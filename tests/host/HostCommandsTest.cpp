@@ -26,7 +26,7 @@ protected:
     HostCommandsTest()
         : store([this]() -> Expected<fs::path> { return temp.path() / "data"; }, diagnostics),
           actions(opener, launcher) {
-        registerHostCommands(registry, HostServices{store, actions, dialog, [this] {
+        registerHostCommands(registry, HostServices{store, actions, dialog, [this](const json&) {
                                                         ++trayRefreshes;
                                                         if (trayRefreshThrows)
                                                             throw std::runtime_error("no menu");

@@ -4,7 +4,7 @@
 import { state } from '../deck/state.js';
 import { readNotesSpace } from '../deck/document.js';
 import { documentChanged } from '../deck/changes.js';
-import { draggedSpaceHeight, holdInSpaceHeight, migrateIntoSpace } from './note-edits.js';
+import { draggedSpaceHeight, holdInSpaceHeight, migrateIntoSpace, notesOf, placementOf } from './note-edits.js';
 import { openLifetime } from '../deck/lifetime.js';
 
 // A space lower than this accepts no drops and migrates no notes.
@@ -62,6 +62,8 @@ export function spaceDocRect() {
 
 /** Free notes lying on the space are anchored to it. Returns whether any changed. */
 export function migrateNotesIntoSpace() {
+  // Measuring the space lays out the whole deck: only done when a note could move.
+  if (!notesOf(state.appData).some((note) => placementOf(note) === 'free')) return false;
   return migrateIntoSpace(state.appData, spaceDocRect());
 }
 

@@ -31,6 +31,7 @@ const emptyDrawing = () => ({
   cardViews: [],
   rows: [],
   built: new Uint8Array(0),
+  rowsShown: new Int32Array(0),
   rowShown: new Uint8Array(0),
   rowDead: new Uint8Array(0),
   observer: null,
@@ -133,16 +134,24 @@ function createCardEl(card, position, buildNow) {
     view.classList.add('has-accent');
     view.style.setProperty('--accent', card.color);
   }
-  const list = el('div', 'tool-list');
-  list.dataset.cardId = card.id;
-  // Off-screen cards are laid out at this estimated height (deck.css).
-  view.style.setProperty('--rows', String(toolsOf(card).length));
   drawing.cardViews.push(view);
-  if (buildNow) buildEntries(position, list);
-  else view.classList.add('far');
-  view.append(createCardHeader(card), list);
-  if (state.editMode) view.append(button('add-tool-btn', t('add_tool'), '', 'add-tool'));
+  if (buildNow) {
+    buildCard(position);
+  } else {
+    view.classList.add('far');
+    setEstimate(position, toolsOf(card).length);
+  }
   return view;
+}
+
+// A card that is not built yet is laid out at a height estimated from the
+// entries it shows: header and padding, 55 px per entry. Written as the
+// card's own size, which no descendant inherits, so that a change restyles
+// the card alone.
+function setEstimate(position, rows) {
+  if (drawing.rowsShown[position] === rows) return;
+  drawing.rowsShown[position] = rows;
+  drawing.cardViews[position].style.containIntrinsicSize = `300px ${80 + rows * 55}px`;
 }
 
 function createEmptyDeck() {
@@ -177,6 +186,7 @@ export function render() {
   const count = drawing.index.tools.length;
   drawing.rows = new Array(count);
   drawing.built = new Uint8Array(cards.length);
+  drawing.rowsShown = new Int32Array(cards.length).fill(-1);
   drawing.rowShown = new Uint8Array(count).fill(1);
   drawing.rowDead = new Uint8Array(count);
   // Search and dead marks live outside the document: the new entries get
@@ -196,18 +206,25 @@ export function render() {
   observeUnbuilt();
 }
 
-// A big deck builds the entries of its first cards at once (more than a
-// window shows) and those of the others when they come near the window, or
-// when the search or the keyboard needs them. Building 10,000 entries
-// would cost seconds in the program's engine; a deck of ordinary size is
-// drawn whole at once.
+// A big deck builds its first cards at once (more than a window shows) and
+// the others when they come near the window, or when the search or the
+// keyboard needs them; until then a card is an empty box of about its
+// height. Building 10,000 entries would cost seconds in the program's
+// engine, and every built element is restyled when the search shows it
+// again. A deck of ordinary size is drawn whole at once.
 const EAGER_ENTRIES = 150;
 const BUILD_AHEAD = '1500px 0px';
+// What a search builds at once of the cards it shows, so that the window
+// shows no empty box for a frame: more entries than fit in it.
+const SHOWN_AT_ONCE = 60;
 
-function buildEntries(position, list = drawing.cardViews[position]?.querySelector('.tool-list')) {
-  if (!list || drawing.built[position] === 1) return;
+function buildCard(position) {
+  const view = drawing.cardViews[position];
+  if (!view || drawing.built[position] === 1) return;
   drawing.built[position] = 1;
   const { card, first, end } = drawing.index.cards[position];
+  const list = el('div', 'tool-list');
+  list.dataset.cardId = card.id;
   const tip = t('dead_tip');
   for (let i = first; i < end; i++) {
     const row = createToolEl(drawing.index.tools[i].tool, card);
@@ -219,6 +236,8 @@ function buildEntries(position, list = drawing.cardViews[position]?.querySelecto
     if (state.missingTools.has(drawing.index.tools[i].tool.id)) markDead(i, row, true, tip);
     list.append(row);
   }
+  view.append(createCardHeader(card), list);
+  if (state.editMode) view.append(button('add-tool-btn', t('add_tool'), '', 'add-tool'));
   paintChoice();
 }
 
@@ -226,7 +245,7 @@ function buildEntries(position, list = drawing.cardViews[position]?.querySelecto
 function buildAround(position) {
   for (const step of [-1, 1]) {
     for (let c = position + step; c >= 0 && c < drawing.cardViews.length; c += step) {
-      buildEntries(c);
+      buildCard(c);
       const { first, end } = drawing.index.cards[c];
       if (result.cardShown[c] === 1 && end > first) break;
     }
@@ -235,7 +254,7 @@ function buildAround(position) {
 
 function observeUnbuilt() {
   if (drawing.built.every((built) => built === 1) || typeof IntersectionObserver !== 'function') {
-    drawing.built.forEach((built, position) => built || buildEntries(position));
+    drawing.built.forEach((built, position) => built || buildCard(position));
     return;
   }
   const observer = new IntersectionObserver(
@@ -243,7 +262,7 @@ function observeUnbuilt() {
       for (const entry of entries) {
         if (!entry.isIntersecting) continue;
         observer.unobserve(entry.target);
-        buildEntries(drawing.cardViews.indexOf(entry.target));
+        buildCard(drawing.cardViews.indexOf(entry.target));
       }
     },
     { rootMargin: BUILD_AHEAD },
@@ -403,12 +422,17 @@ export function filterDeck() {
     rowShown[i] = shown;
     setShown(rows[i], shown === 1);
   }
+  // Entries shown in the cards before the current one, in deck order.
+  let shownBefore = 0;
   cardViews.forEach((view, c) => {
-    setShown(view, result.cardShown[c] === 1);
+    const shown = result.cardShown[c] === 1;
+    setShown(view, shown);
     const { first, end } = drawing.index.cards[c];
     let count = 0;
     for (let i = first; i < end; i++) count += result.ranks[i] !== NO_HIT ? 1 : 0;
-    if (view.style.getPropertyValue('--rows') !== String(count)) view.style.setProperty('--rows', String(count));
+    if (shown && shownBefore < SHOWN_AT_ONCE) buildCard(c);
+    if (shown) shownBefore += count;
+    if (view.classList.contains('far')) setEstimate(c, count);
   });
   if (selected !== -1 && result.ranks[selected] === NO_HIT) selected = -1;
   paintChoice();
@@ -482,7 +506,7 @@ function moveSelection(step) {
   if (result.best === -1) return;
   if (selected === -1) selected = step > 0 ? result.best : stepShown(drawing.index, result, result.best, -1);
   else selected = stepShown(drawing.index, result, selected, step);
-  buildEntries(drawing.index.tools[selected].card);
+  buildCard(drawing.index.tools[selected].card);
   paintChoice();
   const row = drawing.rows[selected];
   row.scrollIntoView({ block: 'nearest' });
@@ -500,7 +524,7 @@ function enterTools(backwards) {
   flushSearch();
   if (result.best === -1) return false;
   const position = selected !== -1 ? selected : backwards ? stepShown(drawing.index, result, 0, -1) : result.best;
-  buildEntries(drawing.index.tools[position].card);
+  buildCard(drawing.index.tools[position].card);
   const main = drawing.rows[position]?.firstElementChild;
   if (!main) return false;
   main.focus();

@@ -42,12 +42,14 @@ QString glRendererName() {
 QString chooseRendering() {
     if (qEnvironmentVariableIsSet("QT_QUICK_BACKEND") || qEnvironmentVariableIsSet("QSG_RHI_BACKEND"))
         return QStringLiteral("as set in the environment");
-    if (QQuickWindow::graphicsApi() != QSGRendererInterface::OpenGL) return QStringLiteral("platform default");
+    if (QQuickWindow::graphicsApi() != QSGRendererInterface::OpenGL)
+        return QStringLiteral("platform default");
     const QString renderer = glRendererName();
     // Without any OpenGL the engine could not compose its frames with it either.
     if (!renderer.isEmpty() && !isSoftwareGlRenderer(renderer)) return QStringLiteral("OpenGL: ") + renderer;
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    return QStringLiteral("software, in place of OpenGL: ") + (renderer.isEmpty() ? QStringLiteral("none") : renderer);
+    return QStringLiteral("software, in place of OpenGL: ") +
+           (renderer.isEmpty() ? QStringLiteral("none") : renderer);
 }
 
 }  // namespace ankerpad::platform
