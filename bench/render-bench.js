@@ -56,17 +56,30 @@ async function renderTimes(page, runs) {
     const load = (path) => import(new URL(path, location.href).href);
     const { render } = await load('view/deck-view.js');
     const { state } = await load('deck/state.js');
-    const timed = () => {
+    // Until the frame that shows the new deck is drawn: cards that come on
+    // screen in a big deck are laid out within that frame, not when script
+    // forces a layout.
+    const afterFrame = () =>
+      new Promise((resolve) =>
+        requestAnimationFrame(() => {
+          const channel = new MessageChannel();
+          channel.port1.onmessage = resolve;
+          channel.port2.postMessage(null);
+        }),
+      );
+    const timed = async () => {
       const start = performance.now();
       render();
       void document.body.offsetHeight;
-      return performance.now() - start;
+      const forced = performance.now() - start;
+      await afterFrame();
+      return { forced, frame: performance.now() - start };
     };
     const results = { render: [], edit: [] };
     for (let run = 0; run <= count; run++) {
-      const plain = timed();
+      const plain = await timed();
       state.editMode = true;
-      const edit = timed();
+      const edit = await timed();
       state.editMode = false;
       if (run > 0) {
         results.render.push(plain);
@@ -90,7 +103,14 @@ async function keystrokeTimes(page) {
     for (const char of QUERY) await press(char === ' ' ? 'Space' : char);
   };
   await page.click('#search-box');
-  const kinds = { typing: [], deleting: [], 'last delete (clears)': [], 'clear at once': [], escape: [], 'arrow keys': [] };
+  const kinds = {
+    typing: [],
+    deleting: [],
+    'last delete (clears)': [],
+    'clear at once': [],
+    escape: [],
+    'arrow keys': [],
+  };
   const collect = async (kind, action) => {
     const before = await taken();
     await action();
@@ -122,15 +142,19 @@ async function keystrokeTimes(page) {
 function report(label, figures) {
   const line = (name, values, pick) =>
     console.log(
-      `  ${name.padEnd(22)} median ${median(values.map(pick)).toFixed(1).padStart(8)} ms   max ${Math.max(...values.map(pick))
+      `  ${name.padEnd(22)} median ${median(values.map(pick)).toFixed(1).padStart(8)} ms   max ${Math.max(
+        ...values.map(pick),
+      )
         .toFixed(1)
         .padStart(8)} ms   (${values.length})`,
     );
   console.log(`\n${label}: ${CARDS} cards × ${TOOLS} tools (${figures.rows} entries drawn)`);
-  console.log('  render() + style + layout');
-  line('render()', figures.render, (v) => v);
-  line('render(), edit mode', figures.edit, (v) => v);
-  console.log('  keystrokes: script + style + layout (to the next frame\'s layout)');
+  console.log('  render() + style + layout (to the frame that shows it drawn)');
+  line('render()', figures.render, (v) => v.forced);
+  line('  … frame drawn', figures.render, (v) => v.frame);
+  line('render(), edit mode', figures.edit, (v) => v.forced);
+  line('  … frame drawn', figures.edit, (v) => v.frame);
+  console.log("  keystrokes: script + style + layout (to the next frame's layout)");
   for (const [kind, samples] of Object.entries(figures.keys)) {
     if (samples.length === 0) continue;
     line(kind, samples, (s) => s.work);
@@ -141,7 +165,14 @@ function report(label, figures) {
 async function measure(page) {
   await page.evaluate(installProbe);
   const times = await renderTimes(page, RUNS);
-  const keys = { typing: [], deleting: [], 'last delete (clears)': [], 'clear at once': [], escape: [], 'arrow keys': [] };
+  const keys = {
+    typing: [],
+    deleting: [],
+    'last delete (clears)': [],
+    'clear at once': [],
+    escape: [],
+    'arrow keys': [],
+  };
   for (let run = 0; run < RUNS; run++) {
     const session = await keystrokeTimes(page);
     for (const [kind, samples] of Object.entries(session)) keys[kind].push(...samples);

@@ -30,6 +30,7 @@ const emptyDrawing = () => ({
   index: indexDeck([]),
   cardViews: [],
   rows: [],
+  big: false,
   built: new Uint8Array(0),
   rowsShown: new Int32Array(0),
   rowShown: new Uint8Array(0),
@@ -135,12 +136,11 @@ function createCardEl(card, position, buildNow) {
     view.style.setProperty('--accent', card.color);
   }
   drawing.cardViews.push(view);
-  if (buildNow) {
-    buildCard(position);
-  } else {
-    view.classList.add('far');
+  if (drawing.big) {
+    view.classList.add('lazy');
     setEstimate(position, toolsOf(card).length);
   }
+  if (buildNow) buildCard(position);
   return view;
 }
 
@@ -185,6 +185,7 @@ export function render() {
   drawing.index = indexDeck(cards);
   const count = drawing.index.tools.length;
   drawing.rows = new Array(count);
+  drawing.big = count > EAGER_ENTRIES;
   drawing.built = new Uint8Array(cards.length);
   drawing.rowsShown = new Int32Array(cards.length).fill(-1);
   drawing.rowShown = new Uint8Array(count).fill(1);
@@ -432,7 +433,7 @@ export function filterDeck() {
     for (let i = first; i < end; i++) count += result.ranks[i] !== NO_HIT ? 1 : 0;
     if (shown && shownBefore < SHOWN_AT_ONCE) buildCard(c);
     if (shown) shownBefore += count;
-    if (view.classList.contains('far')) setEstimate(c, count);
+    if (drawing.big) setEstimate(c, count);
   });
   if (selected !== -1 && result.ranks[selected] === NO_HIT) selected = -1;
   paintChoice();
