@@ -37,7 +37,8 @@ protected:
 
     // Opens `file` for reading without share flags, as a virus scanner or sync client may.
     static HANDLE holdExclusively(const fs::path& file) {
-        return ::CreateFileW(file.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        return ::CreateFileW(file.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                             nullptr);
     }
 
     static inline int counter = 0;
@@ -62,7 +63,9 @@ TEST_F(Win32CoreTest, DurableWriteCreatesTruncatesAndKeepsEveryByte) {
     const Case cases[] = {
         {"new file", "{\n  \"lang\": \"de\"\n}"},
         {"shorter content truncates", "{}"},
-        {"bytes Windows text mode would change", std::string("a\r\nb\nc\x1a" "d\0e", 10)},
+        {"bytes Windows text mode would change", std::string("a\r\nb\nc\x1a"
+                                                             "d\0e",
+                                                             10)},
         {"empty", ""},
         {"larger than one buffer", std::string(3 * 1024 * 1024 + 7, 'x')},
     };
@@ -171,6 +174,49 @@ TEST_F(Win32CoreTest, UserSidIsTheTokenUsersSidInItsTextForm) {
     ::CloseHandle(token);
     EXPECT_TRUE(::EqualSid(parsed, reinterpret_cast<const TOKEN_USER*>(buffer.data())->User.Sid));
     ::LocalFree(parsed);
+}
+
+// The Run entry through the registry calls the host makes, under keys of the test's own.
+TEST_F(Win32CoreTest, RunEntryIsWrittenReadSwitchedOffByTheTaskManagerAndRemoved) {
+    const std::wstring base = L"Software\\AnkerpadTest-" + std::to_wstring(::GetCurrentProcessId());
+    const RunKeys keys{base + L"\\Run", base + L"\\StartupApproved\\Run"};
+    const std::wstring name = L"Ankerpad";
+    const auto enabled = [&] {
+        bool on = true;
+        EXPECT_EQ(readRunEntry(keys, name, on), static_cast<DWORD>(ERROR_SUCCESS));
+        return on;
+    };
+    EXPECT_FALSE(enabled()) << "no key at all";
+
+    const std::wstring command = runCommand(L"C:\\Program Files\\Ankerpad\\Ankerpad.exe", L"--autostart");
+    EXPECT_EQ(command, L"\"C:\\Program Files\\Ankerpad\\Ankerpad.exe\" --autostart");
+    ASSERT_EQ(writeRunEntry(keys, name, command), static_cast<DWORD>(ERROR_SUCCESS));
+    EXPECT_TRUE(enabled());
+    wchar_t stored[MAX_PATH] = {};
+    DWORD size = sizeof(stored);
+    ASSERT_EQ(::RegGetValueW(HKEY_CURRENT_USER, keys.run.c_str(), name.c_str(), RRF_RT_REG_SZ, nullptr,
+                             stored, &size),
+              ERROR_SUCCESS);
+    EXPECT_EQ(std::wstring(stored), command);
+
+    // Switched off in the task manager: first byte 3; the value itself stays.
+    HKEY approved = nullptr;
+    ASSERT_EQ(::RegCreateKeyExW(HKEY_CURRENT_USER, keys.approved.c_str(), 0, nullptr, 0, KEY_SET_VALUE,
+                                nullptr, &approved, nullptr),
+              ERROR_SUCCESS);
+    const BYTE off[12] = {3};
+    ASSERT_EQ(::RegSetValueExW(approved, name.c_str(), 0, REG_BINARY, off, sizeof(off)), ERROR_SUCCESS);
+    ::RegCloseKey(approved);
+    EXPECT_FALSE(enabled());
+
+    // Switching on again drops the task manager's switch.
+    ASSERT_EQ(writeRunEntry(keys, name, command), static_cast<DWORD>(ERROR_SUCCESS));
+    EXPECT_TRUE(enabled());
+
+    ASSERT_EQ(writeRunEntry(keys, name, L""), static_cast<DWORD>(ERROR_SUCCESS));
+    EXPECT_FALSE(enabled());
+    EXPECT_EQ(writeRunEntry(keys, name, L""), static_cast<DWORD>(ERROR_SUCCESS)) << "already gone";
+    ::RegDeleteTreeW(HKEY_CURRENT_USER, base.c_str());
 }
 
 }  // namespace

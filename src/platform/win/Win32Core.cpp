@@ -40,7 +40,8 @@ bool isTransient(DWORD code) {
     return code == ERROR_SHARING_VIOLATION || code == ERROR_ACCESS_DENIED || code == ERROR_LOCK_VIOLATION;
 }
 
-DWORD replaceFile(const std::filesystem::path& from, const std::filesystem::path& to, const RetryPolicy& policy) {
+DWORD replaceFile(const std::filesystem::path& from, const std::filesystem::path& to,
+                  const RetryPolicy& policy) {
     DWORD code = ERROR_SUCCESS;
     for (int attempt = 1; attempt <= policy.attempts; ++attempt) {
         if (::MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
@@ -96,8 +97,47 @@ std::wstring errorText(DWORD code) {
         code, 0, reinterpret_cast<LPWSTR>(&buffer), 0, nullptr);
     std::wstring text(buffer ? buffer : L"", length);
     ::LocalFree(buffer);
-    while (!text.empty() && (text.back() == L'\n' || text.back() == L'\r' || text.back() == L' ')) text.pop_back();
+    while (!text.empty() && (text.back() == L'\n' || text.back() == L'\r' || text.back() == L' '))
+        text.pop_back();
     return text;
+}
+
+std::wstring runCommand(const std::wstring& program, const std::wstring& argument) {
+    return L"\"" + program + L"\" " + argument;
+}
+
+DWORD readRunEntry(const RunKeys& keys, const std::wstring& name, bool& enabled) {
+    enabled = false;
+    DWORD size = 0;
+    const LSTATUS status = ::RegGetValueW(HKEY_CURRENT_USER, keys.run.c_str(), name.c_str(), RRF_RT_REG_SZ,
+                                          nullptr, nullptr, &size);
+    if (status == ERROR_FILE_NOT_FOUND) return ERROR_SUCCESS;
+    if (status != ERROR_SUCCESS) return static_cast<DWORD>(status);
+    // The task manager's switch: a binary value whose first byte is 2 for on, 3 for off.
+    BYTE data[12] = {};
+    DWORD dataSize = sizeof(data);
+    const LSTATUS approval = ::RegGetValueW(HKEY_CURRENT_USER, keys.approved.c_str(), name.c_str(),
+                                            RRF_RT_REG_BINARY, nullptr, data, &dataSize);
+    enabled = !(approval == ERROR_SUCCESS && dataSize > 0 && (data[0] & 1) != 0);
+    return ERROR_SUCCESS;
+}
+
+DWORD writeRunEntry(const RunKeys& keys, const std::wstring& name, const std::wstring& command) {
+    if (command.empty()) {
+        const LSTATUS status = ::RegDeleteKeyValueW(HKEY_CURRENT_USER, keys.run.c_str(), name.c_str());
+        return status == ERROR_FILE_NOT_FOUND ? ERROR_SUCCESS : static_cast<DWORD>(status);
+    }
+    HKEY key = nullptr;
+    LSTATUS status = ::RegCreateKeyExW(HKEY_CURRENT_USER, keys.run.c_str(), 0, nullptr, 0, KEY_SET_VALUE,
+                                       nullptr, &key, nullptr);
+    if (status != ERROR_SUCCESS) return static_cast<DWORD>(status);
+    const auto bytes = static_cast<DWORD>((command.size() + 1) * sizeof(wchar_t));
+    status =
+        ::RegSetValueExW(key, name.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(command.c_str()), bytes);
+    ::RegCloseKey(key);
+    if (status != ERROR_SUCCESS) return static_cast<DWORD>(status);
+    ::RegDeleteKeyValueW(HKEY_CURRENT_USER, keys.approved.c_str(), name.c_str());
+    return ERROR_SUCCESS;
 }
 
 }  // namespace ankerpad::platform::win32

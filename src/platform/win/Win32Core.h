@@ -47,6 +47,25 @@ DWORD roamingDataFolder(std::filesystem::path& folder);
 // The SID of the user this process runs as, e.g. "S-1-5-21-…-1001"; empty when unknown.
 std::wstring currentUserSid();
 
+// The current user's Run key, whose values the shell starts at log-on, and the key where the
+// task manager keeps its switch for each of them. Tests name keys of their own.
+struct RunKeys {
+    std::wstring run = L"Software\\Microsoft\\Windows\\CurrentVersion\\Run";
+    std::wstring approved = L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\StartupApproved\\Run";
+};
+
+// The command line of a Run value: the program's path in quotes (the shell splits an unquoted
+// one at its first blank), then `argument`.
+std::wstring runCommand(const std::wstring& program, const std::wstring& argument);
+
+// Whether the Run value `name` exists and the task manager has not switched it off.
+DWORD readRunEntry(const RunKeys& keys, const std::wstring& name, bool& enabled);
+
+// Writes `command` as the Run value `name` and drops a switch-off the task manager kept for it,
+// which would outlive the new value and keep it from running; an empty `command` removes the
+// value. Removing a value that is not there succeeds.
+DWORD writeRunEntry(const RunKeys& keys, const std::wstring& name, const std::wstring& command);
+
 // The system's own wording for a Win32 error code, in the user's language, without the final
 // line break; empty when the system has none.
 std::wstring errorText(DWORD code);
