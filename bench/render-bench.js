@@ -22,6 +22,12 @@ const CARDS = 200;
 const TOOLS = 50;
 const QUERY = 'werkzeug 17.4';
 
+// The kinds of keystrokes a search session times, each with no samples yet.
+const noSamples = () =>
+  Object.fromEntries(
+    ['typing', 'deleting', 'last delete (clears)', 'clear at once', 'escape', 'arrow keys'].map((kind) => [kind, []]),
+  );
+
 // Installed in the page: times each key event from its start to a layout
 // forced once its task is done, and to the layout of the next frame.
 function installProbe() {
@@ -103,14 +109,7 @@ async function keystrokeTimes(page) {
     for (const char of QUERY) await press(char === ' ' ? 'Space' : char);
   };
   await page.click('#search-box');
-  const kinds = {
-    typing: [],
-    deleting: [],
-    'last delete (clears)': [],
-    'clear at once': [],
-    escape: [],
-    'arrow keys': [],
-  };
+  const kinds = noSamples();
   const collect = async (kind, action) => {
     const before = await taken();
     await action();
@@ -165,14 +164,7 @@ function report(label, figures) {
 async function measure(page) {
   await page.evaluate(installProbe);
   const times = await renderTimes(page, RUNS);
-  const keys = {
-    typing: [],
-    deleting: [],
-    'last delete (clears)': [],
-    'clear at once': [],
-    escape: [],
-    'arrow keys': [],
-  };
+  const keys = noSamples();
   for (let run = 0; run < RUNS; run++) {
     const session = await keystrokeTimes(page);
     for (const [kind, samples] of Object.entries(session)) keys[kind].push(...samples);

@@ -11,7 +11,7 @@ cmake -S . -B build -DANKERPAD_BUILD_BENCH=ON >/dev/null
 cmake --build build -j"$(nproc)"
 
 printf '\n== start-up (Ankerpad against a bare engine window, both read over the debugging port)\n'
-node bench/startup.js "${RUNS:-5}"
+HIDDEN_S="${HIDDEN_S:-60}" node bench/startup.js "${RUNS:-5}"
 
 shopt -s nullglob
 for program in build/bench/host/*; do
