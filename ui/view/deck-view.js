@@ -32,7 +32,7 @@ const emptyDrawing = () => ({
   rows: [],
   big: false,
   built: new Uint8Array(0),
-  rowsShown: new Int32Array(0),
+  estimatedRows: new Int32Array(0),
   rowShown: new Uint8Array(0),
   rowDead: new Uint8Array(0),
   observer: null,
@@ -144,13 +144,13 @@ function createCardEl(card, position, buildNow) {
   return view;
 }
 
-// A card that is not built yet is laid out at a height estimated from the
-// entries it shows: header and padding, 55 px per entry. Written as the
-// card's own size, which no descendant inherits, so that a change restyles
-// the card alone.
+// While off screen, a card of a big deck is laid out at a height estimated
+// from the entries it shows: header and padding, 55 px per entry. Written
+// as the card's own size, which no descendant inherits, so that a change
+// restyles the card alone.
 function setEstimate(position, rows) {
-  if (drawing.rowsShown[position] === rows) return;
-  drawing.rowsShown[position] = rows;
+  if (drawing.estimatedRows[position] === rows) return;
+  drawing.estimatedRows[position] = rows;
   drawing.cardViews[position].style.containIntrinsicSize = `300px ${80 + rows * 55}px`;
 }
 
@@ -187,7 +187,7 @@ export function render() {
   drawing.rows = new Array(count);
   drawing.big = count > EAGER_ENTRIES;
   drawing.built = new Uint8Array(cards.length);
-  drawing.rowsShown = new Int32Array(cards.length).fill(-1);
+  drawing.estimatedRows = new Int32Array(cards.length).fill(-1);
   drawing.rowShown = new Uint8Array(count).fill(1);
   drawing.rowDead = new Uint8Array(count);
   // Search and dead marks live outside the document: the new entries get
