@@ -19,13 +19,14 @@ using nlohmann::json;
 
 struct Host {
     Host()
-        : store([]() -> ankerpad::Expected<std::filesystem::path> { return ankerpad::fuzz::settingsFolder(); },
-                diagnostics),
+        : store(
+              []() -> ankerpad::Expected<std::filesystem::path> { return ankerpad::fuzz::settingsFolder(); },
+              diagnostics),
           actions(opener, launcher) {
-        ankerpad::registerHostCommands(registry, ankerpad::HostServices{store, actions, dialog, [this] {
-            const auto document = store.load();
-            if (document.ok()) ankerpad::buildTrayMenuModel(document.value());
-        }});
+        ankerpad::registerHostCommands(
+            registry, ankerpad::HostServices{store, actions, dialog, [](const nlohmann::json& saved) {
+                                                 ankerpad::buildTrayMenuModel(saved);
+                                             }});
     }
 
     std::ostringstream diagnostics;
@@ -47,7 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The channel receives the arguments as a JavaScript string: the bytes arrive as UTF-16 and
     // leave as UTF-8, with anything malformed already replaced.
     const std::string args =
-        QString::fromUtf8(reinterpret_cast<const char*>(data) + 1, static_cast<qsizetype>(size - 1)).toStdString();
+        QString::fromUtf8(reinterpret_cast<const char*>(data) + 1, static_cast<qsizetype>(size - 1))
+            .toStdString();
     const ankerpad::CommandResult result = host.registry.dispatch(command, args);
     if (result.ok() && command == "save_settings") {
         const auto sent = ankerpad::json_text::parse(args, ankerpad::json_text::LoneSurrogates::Replace);
