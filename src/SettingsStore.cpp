@@ -115,7 +115,7 @@ json SettingsStore::loadOrEmpty() const {
     return document.ok() ? std::move(document.value()) : json::object();
 }
 
-Expected<json> SettingsStore::load() const {
+Expected<json> SettingsStore::read(std::string* parsedBytes) const {
     const auto path = settingsPath();
     if (!path.ok() || !somethingExists(path.value())) return json::object();
     const fs::path& file = path.value();
@@ -124,14 +124,18 @@ Expected<json> SettingsStore::load() const {
     // A folder is no settings file at all, so it counts as damaged; anything else that cannot be
     // read may well hold the deck.
     if (!isFolder(file)) {
-        const auto bytes = readBytes(file);
+        auto bytes = readBytes(file);
         if (!bytes.ok()) {
             m_diagnostics << "settings.json nicht lesbar: " << bytes.error().toStdString() << '\n'
                           << std::flush;
             return Failure{bytes.error()};
         }
+        if (!m_kept.bytes.empty() && m_kept.bytes == bytes.value()) return std::move(m_kept.document);
         document = parseDocument(bytes.value());
-        if (document.ok()) return document;
+        if (document.ok()) {
+            if (parsedBytes) *parsedBytes = std::move(bytes.value());
+            return document;
+        }
     }
 
     m_diagnostics << "settings.json defekt: " << document.error().toStdString() << '\n' << std::flush;
@@ -143,10 +147,26 @@ Expected<json> SettingsStore::load() const {
     return json::object();
 }
 
+Expected<json> SettingsStore::load() const {
+    auto document = read(nullptr);
+    m_kept = {};
+    return document;
+}
+
+const json& SettingsStore::loadAtStart() {
+    // Bytes only come back for a document that parsed: a damaged or unreadable file is read
+    // and reported again by the next load.
+    std::string bytes;
+    auto document = read(&bytes);
+    m_kept = {std::move(bytes), document.ok() ? std::move(document.value()) : json::object()};
+    return m_kept.document;
+}
+
 ErrorText SettingsStore::store(const json& document) const {
     const auto path = settingsPath();
     if (!path.ok()) return path.error();
     const fs::path& target = path.value();
+    m_kept = {};
 
     std::error_code error;
     fs::create_directories(target.parent_path(), error);

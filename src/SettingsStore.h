@@ -4,6 +4,7 @@
 #include <functional>
 #include <iosfwd>
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "ErrorText.h"
 #include "Expected.h"
@@ -12,7 +13,8 @@ namespace ankerpad {
 
 // Keeps the settings document in `settings.json` inside the settings folder, with the
 // companions `.tmp` (being written), `.bak` (previous file) and `.corrupt` (last damaged file).
-// Holds no copy of the document: every call goes to the files.
+// Every call goes to the files; the one document it may hold (see loadAtStart) is only handed
+// out for bytes read from the file just then.
 class SettingsStore {
 public:
     using FolderLookup = std::function<Expected<std::filesystem::path>()>;
@@ -34,14 +36,30 @@ public:
     // cannot be read shows as the empty document; the page is told why through load().
     nlohmann::json loadOrEmpty() const;
 
+    // loadOrEmpty() for the program's start, which also keeps the document: the next load()
+    // that reads the very bytes this read found answers with it instead of parsing them again.
+    // The page asks for the deck right after the start, and a big deck takes tens of
+    // milliseconds to parse. The reference stays valid until the next load() or store().
+    const nlohmann::json& loadAtStart();
+
     // Writes the document in its file format through `.tmp` and a rename, after copying the
     // previous file to `.bak`. Answers the plain text of the first error. A previous file that
     // can be read but not backed up is not replaced.
     ErrorText store(const nlohmann::json& document) const;
 
 private:
+    struct Kept {
+        std::string bytes;
+        nlohmann::json document;
+    };
+    // load() without dropping the kept document; `parsedBytes` receives the bytes of a document
+    // that parsed.
+    Expected<nlohmann::json> read(std::string* parsedBytes) const;
+
     FolderLookup m_folder;
     std::ostream& m_diagnostics;
+    // Handed out once, and dropped by the first load() or store() either way.
+    mutable Kept m_kept;
 };
 
 // `settings.json` -> `settings.json.<suffix>`

@@ -91,9 +91,9 @@ Expected<Host::Start> Host::start() {
                          HostServices{m_store, m_actions, m_saveDialog, [this](const nlohmann::json& saved) {
                                           if (m_tray) m_tray->rebuildMenu(saved);
                                       }});
-    // Read once for the shortcut and the tray menu: a big deck takes tens of milliseconds to
-    // read, and the page waits for the GUI thread meanwhile.
-    const nlohmann::json stored = m_store.loadOrEmpty();
+    // Read once for the shortcut, the tray menu and the page's first load: a big deck takes
+    // tens of milliseconds to parse, and the page waits for the GUI thread meanwhile.
+    const nlohmann::json& stored = m_store.loadAtStart();
     startLauncher(stored);
     m_channel = std::make_unique<CommandChannel>(m_registry);
 

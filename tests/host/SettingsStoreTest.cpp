@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <sstream>
 
 #include "SettingsStore.h"
@@ -111,6 +112,48 @@ TEST_F(SettingsStoreTest, LoadOfADamagedFileReportsItKeepsACopyAndAnswersAnEmpty
         EXPECT_EQ(readBytes(companion("corrupt")), c.bytes) << "the copy replaces an older one";
         EXPECT_EQ(readBytes(settings()), c.bytes) << "the damaged file stays in place";
     }
+}
+
+TEST_F(SettingsStoreTest, TheDocumentReadAtStartAnswersTheNextLoadOnlyWhileTheFileIsUnchanged) {
+    const std::string atStart = R"({"lang": "de"})";
+    struct Case {
+        const char* name;
+        std::function<void(SettingsStore&)> between;
+        json expected;
+    };
+    const Case cases[] = {
+        {"nothing happened", [](SettingsStore&) {}, json{{"lang", "de"}}},
+        {"another program wrote bytes of the same size",
+         [this](SettingsStore&) { writeBytes(settings(), R"({"lang": "en"})"); }, json{{"lang", "en"}}},
+        {"the program saved", [](SettingsStore& s) { ASSERT_FALSE(s.store(json{{"lang", "fr"}})); },
+         json{{"lang", "fr"}}},
+        {"an earlier load took it, then the file changed",
+         [this](SettingsStore& s) {
+             ASSERT_TRUE(s.load().ok());
+             writeBytes(settings(), R"({"lang": "it"})");
+         },
+         json{{"lang", "it"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeBytes(settings(), atStart);
+        SettingsStore s = store();
+        EXPECT_EQ(s.loadAtStart(), (json{{"lang", "de"}}));
+        c.between(s);
+        const auto document = s.load();
+        ASSERT_TRUE(document.ok());
+        EXPECT_EQ(document.value(), c.expected);
+    }
+    EXPECT_EQ(diagnostics(), "");
+}
+
+TEST_F(SettingsStoreTest, ADamagedFileAtStartIsReportedAgainByTheNextLoad) {
+    writeBytes(settings(), "{kaputt");
+    SettingsStore s = store();
+    EXPECT_EQ(s.loadAtStart(), json::object());
+    EXPECT_EQ(s.load().value(), json::object());
+    const std::string lines = diagnostics();
+    EXPECT_NE(lines.find("settings.json defekt"), lines.rfind("settings.json defekt")) << lines;
 }
 
 #ifndef _WIN32
