@@ -60,20 +60,34 @@ export const toolMatches = (tool, query, cardMatched) =>
   query === '' || cardMatched || rankTool(foldText(tool?.name), foldText(tool?.url), foldText(query), false) !== NO_HIT;
 
 /**
- * The folded texts of a deck, taken once per drawing so that a keystroke
+ * The search's view of a deck, taken once per drawing so that a keystroke
  * only compares strings. `cards` are card records (records.js `cardsOf`);
  * tools are listed flat in deck order, each with the position of its card.
+ * The folded texts are filled in by `foldIndex`, which the first search does
+ * if nobody did it before.
  */
 export function indexDeck(cards) {
-  const index = { cards: [], tools: [] };
+  const index = { cards: [], tools: [], folded: false };
   cards.forEach((card, position) => {
     const first = index.tools.length;
-    for (const tool of toolsOf(card)) {
-      index.tools.push({ tool, card: position, name: foldText(tool.name), target: foldText(tool.url) });
-    }
-    index.cards.push({ card, title: foldText(card.title), first, end: index.tools.length });
+    for (const tool of toolsOf(card)) index.tools.push({ tool, card: position, name: '', target: '' });
+    index.cards.push({ card, title: '', first, end: index.tools.length });
   });
   return index;
+}
+
+/**
+ * Folds the names, targets and card titles of an index, once. Thousands
+ * of tools take a while, which the drawing leaves for after its first frame.
+ */
+export function foldIndex(index) {
+  if (index.folded) return;
+  index.folded = true;
+  for (const entry of index.cards) entry.title = foldText(entry.card.title);
+  for (const entry of index.tools) {
+    entry.name = foldText(entry.tool.name);
+    entry.target = foldText(entry.tool.url);
+  }
 }
 
 /**
@@ -85,14 +99,21 @@ export function indexDeck(cards) {
 export function searchDeck(index, query) {
   const ranks = new Int8Array(index.tools.length);
   const cardShown = new Uint8Array(index.cards.length);
+  if (query === '') {
+    // Everything is shown, the first tool best.
+    ranks.fill(RANK.NAME_START);
+    cardShown.fill(1);
+    return { ranks, cardShown, best: ranks.length > 0 ? 0 : -1, anyShown: cardShown.length > 0 };
+  }
+  foldIndex(index);
   let best = -1;
   let anyShown = false;
   index.cards.forEach((entry, c) => {
-    const cardMatched = query === '' || entry.title.includes(query);
+    const cardMatched = entry.title.includes(query);
     let hit = false;
     for (let i = entry.first; i < entry.end; i++) {
       const { name, target } = index.tools[i];
-      const rank = query === '' ? RANK.NAME_START : rankTool(name, target, query, cardMatched);
+      const rank = rankTool(name, target, query, cardMatched);
       ranks[i] = rank;
       if (rank === NO_HIT) continue;
       hit = true;

@@ -5,7 +5,16 @@
 // the records behind the row in the maps filled while drawing.
 import { state } from '../deck/state.js';
 import { cardsOf, toolsOf, textOf } from '../deck/records.js';
-import { normalizeQuery, foldText, indexDeck, searchDeck, stepShown, NO_HIT, fillQuery } from '../deck/search.js';
+import {
+  normalizeQuery,
+  foldText,
+  indexDeck,
+  foldIndex,
+  searchDeck,
+  stepShown,
+  NO_HIT,
+  fillQuery,
+} from '../deck/search.js';
 import { t } from '../presentation/text-table.js';
 import { el } from '../presentation/dom.js';
 
@@ -205,6 +214,18 @@ export function render() {
   filterDeck();
   applyDeadMarks();
   observeUnbuilt();
+  foldAfterFrame(drawing.index);
+}
+
+// The search texts of a big deck are folded once the drawing is on screen,
+// so that the first keystroke finds them ready; a search that comes first
+// folds them itself. A hidden window draws no frames and leaves them to it.
+function foldAfterFrame(index) {
+  requestAnimationFrame(() =>
+    setTimeout(() => {
+      if (drawing.index === index) foldIndex(index);
+    }),
+  );
 }
 
 // A big deck builds its first cards at once (more than a window shows) and
