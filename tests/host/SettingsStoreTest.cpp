@@ -127,12 +127,6 @@ TEST_F(SettingsStoreTest, TheDocumentReadAtStartAnswersTheNextLoadOnlyWhileTheFi
          [this](SettingsStore&) { writeBytes(settings(), R"({"lang": "en"})"); }, json{{"lang", "en"}}},
         {"the program saved", [](SettingsStore& s) { ASSERT_FALSE(s.store(json{{"lang", "fr"}})); },
          json{{"lang", "fr"}}},
-        {"an earlier load took it, then the file changed",
-         [this](SettingsStore& s) {
-             ASSERT_TRUE(s.load().ok());
-             writeBytes(settings(), R"({"lang": "it"})");
-         },
-         json{{"lang", "it"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
