@@ -6,9 +6,10 @@
 //
 // Both programs are observed by one method: each page sets a performance
 // mark once the first frame after its start is drawn (Ankerpad after its
-// start-up, the bare window after its load event); the benchmark connects to the engine's debugging port once
-// the start is over and reads the mark's wall-clock time (time origin +
-// mark), which does not depend on when the connection came. A debugger
+// start-up, the bare window after its load event); the benchmark connects
+// to the engine's debugging port once the start is over and reads the
+// mark's wall-clock time (time origin + mark), which does not depend on
+// when the connection came. A debugger
 // attached during the start would slow it: it watches every request the
 // page makes, and the bare page makes none.
 //

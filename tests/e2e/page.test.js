@@ -85,7 +85,7 @@ describe('the page in the running program', { timeout: SUITE_TIMEOUT_MS }, () =>
       const menuLines = () => app.program.output.split('\n').filter((line) => line.includes('tray menu: '));
       const isMenu = (line) => line.includes(`tray menu: ${open} | ${unnamed} | Eins | Zwei | `) && line.endsWith(` | ${quit}`);
       await waitFor(`the ${lang} tray menu`, () => menuLines().some(isMenu)).catch((error) => {
-        throw new Error(`${error.message}; the menus so far:\n${app.program.output.split('\n').filter((l) => l.includes('tray menu:')).join('\n')}`);
+        throw new Error(`${error.message}; the menus so far:\n${menuLines().join('\n')}`);
       });
       assert.equal(await page.textContent('#btn-edit'), edit);
       assert.equal(await page.evaluate(() => document.documentElement.lang), lang);

@@ -219,7 +219,8 @@ export function render() {
 
 // The search texts are folded once the drawing is on screen (thousands of
 // tools take tens of milliseconds), so that the first keystroke finds them
-// ready; a search that comes first folds them itself. A hidden window draws no frames and leaves them to it.
+// ready; a search that comes first folds them itself. A hidden window draws
+// no frames and leaves them to it.
 function foldAfterFrame(index) {
   requestAnimationFrame(() =>
     setTimeout(() => {
