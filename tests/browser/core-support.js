@@ -33,13 +33,17 @@ export const saveCalls = (page) =>
 export const settled = (page) =>
   page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
 
-/** Shown tool rows and cards, by id, in drawing order. */
+/**
+ * Shown tool rows and cards, by id, in drawing order: drawn, and with a box
+ * that takes room, as a user sees them.
+ */
 export const shown = async (page) => {
   await settled(page);
-  return page.evaluate(() => ({
-    cards: [...document.querySelectorAll('#main-grid > .card')].filter((n) => n.checkVisibility()).map((n) => n.dataset.cardId),
-    tools: [...document.querySelectorAll('#main-grid .tool-row')].filter((n) => n.checkVisibility()).map((n) => n.dataset.toolId),
-  }));
+  return page.evaluate(() => {
+    const seen = (n) => n.checkVisibility() && n.getBoundingClientRect().height > 0;
+    const ids = (selector, key) => [...document.querySelectorAll(selector)].filter(seen).map((n) => n.dataset[key]);
+    return { cards: ids('#main-grid > .card', 'cardId'), tools: ids('#main-grid .tool-row', 'toolId') };
+  });
 };
 
 export const deck = () => ({

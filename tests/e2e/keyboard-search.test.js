@@ -13,7 +13,13 @@ function bigDeck(folder) {
   for (let c = 0; c < 200; c++) {
     const tools = [];
     for (let t = 0; t < 50; t++) {
-      tools.push({ id: `t-${c}-${t}`, icon: '🔗', name: `Werkzeug ${c}.${t}`, url: `https://intranet.example/${c}/${t}`, type: 'link' });
+      tools.push({
+        id: `t-${c}-${t}`,
+        icon: '🔗',
+        name: `Werkzeug ${c}.${t}`,
+        url: `https://intranet.example/${c}/${t}`,
+        type: 'link',
+      });
     }
     cards.push({ id: `c-${c}`, icon: '🧰', title: `Karte ${c}`, color: '', tools });
   }
@@ -49,10 +55,27 @@ describe('the keyboard search in the running program', { timeout: SUITE_TIMEOUT_
     await app.page.click('#search-box');
     await app.page.keyboard.type('buro');
     await app.page.waitForSelector('.tool-row.best-hit[data-tool-id="tool-buero"]');
-    const shown = await app.page.evaluate(() =>
-      [...document.querySelectorAll('#main-grid .tool-row')].filter((n) => !n.hidden && !n.closest('.card').hidden).map((n) => n.dataset.toolId),
+    // What takes room on the page: hidden cards and entries leave none, so
+    // the two cards with hits stand first in the grid, side by side.
+    const seen = await app.page.evaluate(() => {
+      const grid = document.getElementById('main-grid').getBoundingClientRect();
+      const boxes = (selector) =>
+        [...document.querySelectorAll(selector)]
+          .map((n) => ({ n, box: n.getBoundingClientRect() }))
+          .filter(({ box }) => box.width > 0 && box.height > 0 && box.right > 0);
+      const cards = boxes('#main-grid > .card');
+      return {
+        cards: cards.map(({ n }) => n.dataset.cardId),
+        firstAt: cards.length > 0 ? [cards[0].box.left - grid.left, cards[0].box.top - grid.top].map(Math.round) : null,
+        rows: new Set(cards.map(({ box }) => Math.round(box.top))).size,
+        tools: boxes('#main-grid .tool-row').map(({ n }) => n.dataset.toolId),
+      };
+    });
+    assert.deepEqual(
+      seen,
+      { cards: ['c-150', 'c-160'], firstAt: [0, 0], rows: 1, tools: ['tool-ablage', 'tool-buero'] },
+      'both hits in deck order',
     );
-    assert.deepEqual(shown, ['tool-ablage', 'tool-buero'], 'both hits in deck order');
     await app.page.keyboard.press('ArrowDown');
     assert.deepEqual(await marks(), { best: [], selected: ['tool-buero'] });
     await app.page.keyboard.press('ArrowDown');

@@ -439,20 +439,23 @@ export function filterDeck() {
   pendingFilter = false;
   const { rows, rowShown, cardViews } = drawing;
   result = searchDeck(drawing.index, foldText(state.searchQuery));
-  for (let i = 0; i < rows.length; i++) {
-    const shown = result.ranks[i] !== NO_HIT ? 1 : 0;
-    if (rowShown[i] === shown || !rows[i]) continue;
-    rowShown[i] = shown;
-    setShown(rows[i], shown === 1);
-  }
   // Entries shown in the cards before the current one, in deck order.
   let shownBefore = 0;
   cardViews.forEach((view, c) => {
     const shown = result.cardShown[c] === 1;
-    setShown(view, shown);
     const { first, end } = drawing.index.cards[c];
     let count = 0;
-    for (let i = first; i < end; i++) count += result.ranks[i] !== NO_HIT ? 1 : 0;
+    for (let i = first; i < end; i++) {
+      const rowHit = result.ranks[i] !== NO_HIT ? 1 : 0;
+      count += rowHit;
+      // The entries of a hidden card keep what they show until the card is
+      // shown again: most searches hide whole cards, and clearing them then
+      // restyles the cards alone.
+      if (!shown || rowShown[i] === rowHit || !rows[i]) continue;
+      rowShown[i] = rowHit;
+      setShown(rows[i], rowHit === 1);
+    }
+    setShown(view, shown);
     if (shown && shownBefore < SHOWN_AT_ONCE) buildCard(c);
     if (shown) shownBefore += count;
     if (drawing.big) setEstimate(c, count);
@@ -566,12 +569,14 @@ export function searchKeydown(event, launch) {
     // The search takes Escape for itself: no dialog is closed by it.
     event.stopPropagation();
     event.preventDefault();
+    // Leaving the box first: a blur after the filter would restyle the
+    // entries it shows at once, before the frame does it anyway.
+    searchBox().blur();
     searchBox().value = '';
     applySearch();
     // Also when the box was empty already: the selection goes with Escape.
     selected = -1;
     paintChoice();
-    searchBox().blur();
     return;
   }
   if (event.isComposing) return;
