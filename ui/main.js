@@ -130,6 +130,9 @@ async function start() {
         byId('version-badge').textContent = text;
       },
       applyTheme,
+      showPage: () => {
+        document.body.hidden = false;
+      },
       applyNotesSpace,
       // The deck is drawn by the next step; drawing it here too would double
       // the start-up's biggest cost.
@@ -142,6 +145,8 @@ async function start() {
   } catch (error) {
     logError('Start fehlgeschlagen:', error);
   } finally {
+    // Also after a failed start, which has its message to show.
+    document.body.hidden = false;
     window.__ankerpadStarted = true;
     // Once the first frame with the deck is drawn (a task after the frame's
     // own work). The start-up benchmark reads this mark through the

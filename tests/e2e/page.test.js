@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs/promises';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { startAnkerpad } from './support/ankerpad.js';
+import { startAnkerpad, waitForStart } from './support/ankerpad.js';
 import { startDesktop } from './support/desktop.js';
 import { makeTempDir, SUITE_TIMEOUT_MS, waitFor } from './support/process.js';
 
@@ -29,8 +29,20 @@ describe('the page in the running program', { timeout: SUITE_TIMEOUT_MS }, () =>
         notes: [],
         cards: [
           null,
-          { id: 'dup', icon: '', title: 'Eins', color: '', tools: [{ id: 't', icon: '', name: 'Zähler', url: path.join(fixture, 'count.exe'), type: 'local' }] },
-          { id: 'dup', icon: '', title: 'Zwei', color: '', tools: [{ id: 't', icon: '', name: 'Netz', url: 'https://example.org/', type: 'link' }] },
+          {
+            id: 'dup',
+            icon: '',
+            title: 'Eins',
+            color: '',
+            tools: [{ id: 't', icon: '', name: 'Zähler', url: path.join(fixture, 'count.exe'), type: 'local' }],
+          },
+          {
+            id: 'dup',
+            icon: '',
+            title: 'Zwei',
+            color: '',
+            tools: [{ id: 't', icon: '', name: 'Netz', url: 'https://example.org/', type: 'link' }],
+          },
         ],
       },
     });
@@ -66,7 +78,10 @@ describe('the page in the running program', { timeout: SUITE_TIMEOUT_MS }, () =>
     await page.click('#btn-new-card');
     await page.waitForFunction(() => document.activeElement?.id === 'card-input-name');
     for (let i = 0; i < 15; i++) await page.keyboard.press('Tab');
-    assert.equal(await page.evaluate(() => Boolean(document.activeElement.closest('#card-modal-overlay .modal'))), true);
+    assert.equal(
+      await page.evaluate(() => Boolean(document.activeElement.closest('#card-modal-overlay .modal'))),
+      true,
+    );
     await page.keyboard.press('Escape');
     await page.waitForFunction(() => document.activeElement?.id === 'btn-new-card');
   });
@@ -83,7 +98,8 @@ describe('the page in the running program', { timeout: SUITE_TIMEOUT_MS }, () =>
       // The open item first, the cards (the file's null card named with the unnamed word), the quit item last.
       const [open, unnamed, quit] = tray;
       const menuLines = () => app.program.output.split('\n').filter((line) => line.includes('tray menu: '));
-      const isMenu = (line) => line.includes(`tray menu: ${open} | ${unnamed} | Eins | Zwei | `) && line.endsWith(` | ${quit}`);
+      const isMenu = (line) =>
+        line.includes(`tray menu: ${open} | ${unnamed} | Eins | Zwei | `) && line.endsWith(` | ${quit}`);
       await waitFor(`the ${lang} tray menu`, () => menuLines().some(isMenu)).catch((error) => {
         throw new Error(`${error.message}; the menus so far:\n${menuLines().join('\n')}`);
       });
@@ -101,16 +117,37 @@ describe('the page in the running program', { timeout: SUITE_TIMEOUT_MS }, () =>
     app = await startAnkerpad(desktop, { settings: saved });
     const { page } = app;
     assert.equal(await page.evaluate(() => document.body.classList.contains('night-mode')), true);
+    // Drawn in the stored theme from the first frame on: a reload records
+    // what each frame shows.
+    await page.addInitScript(() => {
+      window.__frames = [];
+      const watch = () => {
+        const body = document.body;
+        const shown = body !== null && getComputedStyle(body).display !== 'none';
+        window.__frames.push(shown ? (body.classList.contains('night-mode') ? 'night' : 'day') : 'nothing');
+        if (window.__frames.length < 2000) requestAnimationFrame(watch);
+      };
+      requestAnimationFrame(watch);
+    });
+    await page.reload();
+    await waitForStart(page);
+    await page.evaluate(() => new Promise((drawn) => requestAnimationFrame(() => requestAnimationFrame(drawn))));
+    const drawn = await page.evaluate(() => [...new Set(window.__frames)].filter((frame) => frame !== 'nothing'));
+    assert.deepEqual(drawn, ['night'], 'no frame shows the page by day');
     assert.equal(await page.evaluate(() => document.documentElement.lang), 'zh');
     const stars = await page.evaluate(() => document.querySelector('.stars-small').style.boxShadow.length);
     assert.ok(stars > 0, 'the stars are painted at start');
     const hit = await page.evaluate(() => {
       const moon = document.getElementById('moon-easter-egg').getBoundingClientRect();
-      return document.elementFromPoint(moon.x + moon.width / 2, moon.y + moon.height / 2)?.closest('#moon-easter-egg') !== null;
+      return (
+        document.elementFromPoint(moon.x + moon.width / 2, moon.y + moon.height / 2)?.closest('#moon-easter-egg') !==
+        null
+      );
     });
     assert.equal(hit, true, 'the moon is on top at its place');
     await page.click('#moon-easter-egg');
     assert.equal(await page.getAttribute('#moon-easter-egg', 'data-phase'), 'half');
-    if (process.env.ANKERPAD_SHOTS) await page.screenshot({ path: path.join(process.env.ANKERPAD_SHOTS, 'night-zh.png') });
+    if (process.env.ANKERPAD_SHOTS)
+      await page.screenshot({ path: path.join(process.env.ANKERPAD_SHOTS, 'night-zh.png') });
   });
 });

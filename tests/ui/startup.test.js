@@ -7,7 +7,7 @@ import { saveData } from '../../ui/deck/save.js';
 import { setDeadMarkPainter } from '../../ui/deck/dead-check.js';
 import { resetState, fakeHost, captureMessages } from './support.js';
 
-const PAGE_STEPS = ['buildSymbolGrids', 'fillLangSelect', 'showVersion', 'applyTheme',
+const PAGE_STEPS = ['buildSymbolGrids', 'fillLangSelect', 'showVersion', 'applyTheme', 'showPage',
   'applyNotesSpace', 'applyLang', 'generateStars', 'render', 'migrateNotesIntoSpace', 'renderNotes'];
 
 /** Page steps that record their order, their arguments and the host calls made so far. */

@@ -46,7 +46,7 @@ async function migrate(run, failureLabel) {
 
 /**
  * Runs the whole sequence once. `page` holds the page's own steps:
- * buildSymbolGrids, fillLangSelect, showVersion, applyTheme,
+ * buildSymbolGrids, fillLangSelect, showVersion, applyTheme, showPage,
  * applyNotesSpace, applyLang, generateStars, render, migrateNotesIntoSpace,
  * renderNotes. Missing steps are passed over.
  */
@@ -58,6 +58,8 @@ export async function runStartup(page) {
   const idsRepaired = await loadIntoState();
   await migrate(() => migrateToolTypes(state.appData) || idsRepaired, 'Typ-Migration fehlgeschlagen:');
   step('applyTheme', state.appData.theme === 'night');
+  // The page is drawn for the first time in its stored theme.
+  step('showPage');
   // Before any note is drawn, so that notes anchored to the notes space are
   // placed within its real height.
   step('applyNotesSpace');
