@@ -120,6 +120,11 @@ function wire() {
   window.addEventListener('blur', flushSaves);
 }
 
+// The body is hidden in the markup until the start-up shows it (index.html).
+const showPage = () => {
+  document.body.hidden = false;
+};
+
 async function start() {
   try {
     wire();
@@ -130,9 +135,7 @@ async function start() {
         byId('version-badge').textContent = text;
       },
       applyTheme,
-      showPage: () => {
-        document.body.hidden = false;
-      },
+      showPage,
       applyNotesSpace,
       // The deck is drawn by the next step; drawing it here too would double
       // the start-up's biggest cost.
@@ -146,7 +149,7 @@ async function start() {
     logError('Start fehlgeschlagen:', error);
   } finally {
     // Also after a failed start, which has its message to show.
-    document.body.hidden = false;
+    showPage();
     window.__ankerpadStarted = true;
     // Once the first frame with the deck is drawn (a task after the frame's
     // own work). The start-up benchmark reads this mark through the

@@ -50,6 +50,25 @@ test('the filter survives a redraw of the deck, and edit-mode controls of shown 
   await page.close();
 });
 
+test('a card and an entry the search hid through a theme switch come back in the new look at once', async () => {
+  const { page } = await openWithHost({ stored: deck() });
+  const gridFades = () =>
+    page.evaluate(() =>
+      document
+        .getAnimations()
+        .filter((a) => a.effect?.target?.closest?.('#main-grid'))
+        .map((a) => `${a.effect.target.className}: ${a.transitionProperty}`),
+    );
+  // 'wiki' hides the card "Werkstatt" and the entry "Post" in "Web".
+  await page.fill('#search-box', 'wiki');
+  await page.click('#theme-toggle');
+  await page.waitForFunction(() => !document.getAnimations().some((a) => a.effect?.target?.closest?.('#main-grid')));
+  await page.fill('#search-box', '');
+  assert.deepEqual(await shown(page), ALL);
+  assert.deepEqual(await gridFades(), []);
+  await page.close();
+});
+
 test('a search on an empty deck shows the no-hits line below the empty-deck view', async () => {
   const { page } = await openWithHost({ stored: { cards: [], notes: [] } });
   await page.fill('#search-box', 'x');

@@ -13,13 +13,7 @@ function bigDeck(folder) {
   for (let c = 0; c < 200; c++) {
     const tools = [];
     for (let t = 0; t < 50; t++) {
-      tools.push({
-        id: `t-${c}-${t}`,
-        icon: '🔗',
-        name: `Werkzeug ${c}.${t}`,
-        url: `https://intranet.example/${c}/${t}`,
-        type: 'link',
-      });
+      tools.push({ id: `t-${c}-${t}`, icon: '🔗', name: `Werkzeug ${c}.${t}`, url: `https://intranet.example/${c}/${t}`, type: 'link' });
     }
     cards.push({ id: `c-${c}`, icon: '🧰', title: `Karte ${c}`, color: '', tools });
   }

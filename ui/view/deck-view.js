@@ -56,12 +56,26 @@ function button(className, text, title, action) {
   return node;
 }
 
-// Hidden entries take no room (deck.css lets `hidden` win over the views'
-// own display). Views already in the wanted state are not written, so that
-// a keystroke on a big deck only restyles what changes.
+// Hidden cards and entries take no room and keep their contents' styles
+// (deck.css). Views already in the wanted state are not written, so that a
+// keystroke on a big deck only restyles what changes. Answers whether a
+// hidden view was shown again.
 function setShown(node, shown) {
-  if (node.hidden === !shown) return;
+  if (node.hidden === !shown) return false;
   node.hidden = !shown;
+  return shown;
+}
+
+// The contents of a hidden view take on what changed meanwhile (a theme
+// switch, a dead mark) only when it is shown again, and would fade from
+// their old look to the new one: views shown again appear as they are.
+function skipFades(views) {
+  if (views.size === 0 || typeof document.getAnimations !== 'function') return;
+  for (const animation of document.getAnimations()) {
+    const target = animation.effect?.target;
+    if (!(animation instanceof CSSTransition) || !target?.closest) continue;
+    if (views.has(target.closest('.tool-row')) || views.has(target.closest('.card'))) animation.finish();
+  }
 }
 
 // ---- Tool entries -------------------------------------------------------
@@ -233,8 +247,7 @@ function foldAfterFrame(index) {
 // the others when they come near the window, or when the search or the
 // keyboard needs them; until then a card is an empty box of about its
 // height. Building 10,000 entries would cost seconds in the program's
-// engine, and every built element is restyled when the search shows it
-// again. A deck of ordinary size is drawn whole at once.
+// engine. A deck of ordinary size is drawn whole at once.
 const EAGER_ENTRIES = 150;
 const BUILD_AHEAD = '1500px 0px';
 // What a search builds at once of the cards it shows, so that the window
@@ -439,6 +452,7 @@ export function filterDeck() {
   pendingFilter = false;
   const { rows, rowShown, cardViews } = drawing;
   result = searchDeck(drawing.index, foldText(state.searchQuery));
+  const shownAgain = new Set();
   // Entries shown in the cards before the current one, in deck order.
   let shownBefore = 0;
   cardViews.forEach((view, c) => {
@@ -453,13 +467,14 @@ export function filterDeck() {
       // restyles the cards alone.
       if (!shown || rowShown[i] === rowHit || !rows[i]) continue;
       rowShown[i] = rowHit;
-      setShown(rows[i], rowHit === 1);
+      if (setShown(rows[i], rowHit === 1)) shownAgain.add(rows[i]);
     }
-    setShown(view, shown);
+    if (setShown(view, shown)) shownAgain.add(view);
     if (shown && shownBefore < SHOWN_AT_ONCE) buildCard(c);
     if (shown) shownBefore += count;
     if (drawing.big) setEstimate(c, count);
   });
+  skipFades(shownAgain);
   if (selected !== -1 && result.ranks[selected] === NO_HIT) selected = -1;
   paintChoice();
   let line = grid().querySelector(':scope > .search-no-hits');
