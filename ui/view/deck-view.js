@@ -70,10 +70,10 @@ function setShown(node, shown) {
 // switch, a dead mark) only when it is shown again, and would fade from
 // their old look to the new one: views shown again appear as they are.
 function skipFades(views) {
-  if (views.size === 0 || typeof document.getAnimations !== 'function') return;
+  if (views.size === 0) return;
   for (const animation of document.getAnimations()) {
-    const target = animation.effect?.target;
-    if (!(animation instanceof CSSTransition) || !target?.closest) continue;
+    if (!(animation instanceof CSSTransition)) continue;
+    const target = animation.effect.target;
     if (views.has(target.closest('.tool-row')) || views.has(target.closest('.card'))) animation.finish();
   }
 }
