@@ -10,6 +10,8 @@ import { startDesktop } from './support/desktop.js';
 import { makeTempDir, SUITE_TIMEOUT_MS, waitFor } from './support/process.js';
 
 const readStored = async (app) => JSON.parse(await fs.readFile(app.settingsFile, 'utf8'));
+// Resolves once two more frames are drawn: whatever the last change started shows by then.
+const twoFrames = (page) => page.evaluate(() => new Promise((drawn) => requestAnimationFrame(() => requestAnimationFrame(drawn))));
 
 describe('the page in the running program', { timeout: SUITE_TIMEOUT_MS }, () => {
   let desktop;
@@ -103,7 +105,7 @@ describe('the page in the running program', { timeout: SUITE_TIMEOUT_MS }, () =>
     await waitFor('the file to hold night', async () => (await readStored(app)).theme === 'night');
     await waitFor('the switch to be drawn', async () => (await gridFades()) === 0);
     await app.page.fill('#search-box', '');
-    await app.page.evaluate(() => new Promise((drawn) => requestAnimationFrame(() => requestAnimationFrame(drawn))));
+    await twoFrames(app.page);
     assert.equal(await gridFades(), 0, 'nothing in the deck fades');
     const saved = await fs.readFile(app.settingsFile, 'utf8');
     await app.stop();
@@ -124,7 +126,7 @@ describe('the page in the running program', { timeout: SUITE_TIMEOUT_MS }, () =>
     });
     await page.reload();
     await waitForStart(page);
-    await page.evaluate(() => new Promise((drawn) => requestAnimationFrame(() => requestAnimationFrame(drawn))));
+    await twoFrames(page);
     const drawn = await page.evaluate(() => [...new Set(window.__frames)].filter((frame) => frame !== 'nothing'));
     assert.deepEqual(drawn, ['night'], 'no frame shows the page by day');
     assert.equal(await page.evaluate(() => document.documentElement.lang), 'zh');

@@ -225,7 +225,8 @@ export function render() {
   });
   if (state.editMode) content.append(button('add-card-placeholder', t('add_card_ph'), '', 'add-card'));
   grid().replaceChildren(content);
-  filterDeck();
+  // The cards were built with the result above; no second search.
+  showResult();
   applyDeadMarks();
   observeUnbuilt();
   foldAfterFrame(drawing.index);
@@ -449,9 +450,14 @@ function paintChoice() {
 
 /** Applies searchQuery to the drawn deck. */
 export function filterDeck() {
+  result = searchDeck(drawing.index, foldText(state.searchQuery));
+  showResult();
+}
+
+// Shows the current result in the drawn deck.
+function showResult() {
   pendingFilter = false;
   const { rows, rowShown, cardViews } = drawing;
-  result = searchDeck(drawing.index, foldText(state.searchQuery));
   const shownAgain = new Set();
   // Entries shown in the cards before the current one, in deck order.
   let shownBefore = 0;
