@@ -116,21 +116,27 @@ function onDragOver(event) {
     if (drag || carriesFiles(event)) accept(event, 'none');
     return;
   }
-  // Rows take any drag that passes over them; the dragged tool's own row
-  // shows no mark.
-  markRow(at.row && !(drag?.kind === 'tool' && at.tool === drag.tool) ? at.row : null);
+  // A drag that did not start on this page is never answered with a move:
+  // a file manager or editor told that its file or text was moved may
+  // delete the original. The dragged tool's own row shows no mark.
+  if (!drag) {
+    markRow(null);
+    markCard(null, null);
+    accept(event, 'none');
+    return;
+  }
+  markRow(at.row && !(drag.kind === 'tool' && at.tool === drag.tool) ? at.row : null);
   let taken = Boolean(at.row);
-  if (drag?.kind === 'tool') {
+  if (drag.kind === 'tool') {
     markCard(at.view, 'drag-over');
     taken = true;
-  } else if (drag?.kind === 'card' && at.card !== drag.card) {
+  } else if (drag.kind === 'card' && at.card !== drag.card) {
     markCard(at.view, sideOf(event, at.view));
     taken = true;
   } else {
     markCard(null, null);
   }
-  if (taken) accept(event, 'move');
-  else if (drag || carriesFiles(event)) accept(event, 'none');
+  accept(event, taken ? 'move' : 'none');
 }
 
 // A mark stays while the pointer is within its view; the next dragover
