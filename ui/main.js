@@ -33,6 +33,8 @@ import { generateStars } from './presentation/sky-view.js';
 import { openMakerSite } from './view/footer.js';
 import { buildSymbolGrids } from './view/emoji-picker.js';
 import { initDragDrop } from './view/drag-drop.js';
+import { initDesktopDrops } from './view/desktop-drops.js';
+import { reorderKeydown } from './view/keyboard-moves.js';
 import { applyNotesSpace, initNotesSpaceBar, migrateNotesIntoSpace } from './notes/notes-space.js';
 import { createNote, initNotes, renderNotes } from './notes/notes.js';
 
@@ -81,8 +83,10 @@ function wire() {
     'open-card': ({ card }) => openAllTools(card),
     'add-card': () => openAddCard(),
     import: () => openImportModal(),
+    keydown: reorderKeydown,
   });
   initDragDrop();
+  initDesktopDrops();
   on(
     'btn-edit',
     'click',

@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <iostream>
 
+#include "../DropCommands.h"
 #include "../HostCommands.h"
 #include "../LauncherCommands.h"
 #include "../TrayClick.h"
@@ -91,6 +92,7 @@ Expected<Host::Start> Host::start() {
                          HostServices{m_store, m_actions, m_saveDialog, [this](const nlohmann::json& saved) {
                                           if (m_tray) m_tray->rebuildMenu(saved);
                                       }});
+    registerDropCommands(m_registry, DropServices{[this] { return m_drops ? m_drops->take() : QStringList(); }});
     // Read once for the shortcut, the tray menu and the page's first load: a big deck takes
     // tens of milliseconds to parse, and the page waits for the GUI thread meanwhile.
     const nlohmann::json& stored = m_store.loadAtStart();
@@ -143,6 +145,8 @@ ErrorText Host::createWindow() {
 
     m_window = std::make_unique<MainWindow>(*m_profile);
     m_saveDialog.setParent(m_window.get());
+    m_drops = std::make_unique<ExternalDrops>(*m_window);
+    qApp->installEventFilter(m_drops.get());
     if (auto error = installPageBridge(m_window->page(), *m_channel)) return error;
     m_window->page().load(app_scheme::pageUrl());
     return std::nullopt;

@@ -16,6 +16,7 @@
 #include "../platform/qt/QtProcessLauncher.h"
 #include "../platform/qt/QtSaveDialog.h"
 #include "../platform/qt/SingleInstance.h"
+#include "ExternalDrops.h"
 #include "MainWindow.h"
 #include "TrayController.h"
 
@@ -66,6 +67,7 @@ private:
     // Declared before the window: the page made with the profile has to go first.
     std::unique_ptr<QWebEngineProfile> m_profile;
     std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<ExternalDrops> m_drops;
     std::unique_ptr<TrayController> m_tray;
 };
 

@@ -4,6 +4,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { pageSuite } from './harness.js';
 import { deck, storedDoc, saveCount, waitForSaves, toggleEditMode } from './editors-support.js';
+import { foreignDrag } from './drag-support.js';
 
 const openWithHost = pageSuite();
 const open = async (options = {}) => {
@@ -220,40 +221,6 @@ test('outside edit mode nothing can be dragged', async () => {
   assert.equal(await page.$eval(grip('card-werk'), (g) => g.draggable), true);
   await page.close();
 });
-
-/**
- * A drag from another program, sent through the engine's own input so that
- * the page's answer is real: `dragEnter` and `dragOver` over `selector`
- * carrying `items` (`{ mimeType, data }`) and `files` (paths). Answers the
- * drop effect the page gave at the last `dragover`, read after the page's
- * own listeners ('none' when it left the event alone), and whether the
- * drop then reached the page.
- */
-export async function foreignDrag(page, selector, { items = [], files, mask = 1 | 16, drop = true } = {}) {
-  const box = await page.$eval(selector, (node) => {
-    const r = node.getBoundingClientRect();
-    return { x: r.left + r.width / 2, y: r.top + Math.min(r.height / 2, 20) };
-  });
-  await page.evaluate(() => {
-    window.__dragSeen = { effect: null, dropped: false };
-    // A dragover that the page leaves alone is answered with no effect.
-    window.addEventListener('dragover', (e) => {
-      window.__dragSeen.effect = e.defaultPrevented ? e.dataTransfer.dropEffect : 'none';
-    });
-    window.addEventListener('drop', () => (window.__dragSeen.dropped = true));
-  });
-  const cdp = await page.context().newCDPSession(page);
-  const data = { items, dragOperationsMask: mask, ...(files ? { files } : {}) };
-  try {
-    for (const type of ['dragEnter', 'dragOver']) await cdp.send('Input.dispatchDragEvent', { type, x: box.x, y: box.y, data });
-    const effect = await page.evaluate(() => window.__dragSeen.effect);
-    if (drop) await cdp.send('Input.dispatchDragEvent', { type: 'drop', x: box.x, y: box.y, data });
-    else await cdp.send('Input.dispatchDragEvent', { type: 'dragCancel', x: box.x, y: box.y, data });
-    return { effect, dropped: await page.evaluate(() => window.__dragSeen.dropped) };
-  } finally {
-    await cdp.detach();
-  }
-}
 
 test('a drag from another program is never answered with a move', async () => {
   const cases = [

@@ -65,6 +65,8 @@ function installFakeHost(options) {
     loadFails: !!options.loadFails,
     saveFailures: options.saveFailures || 0, // refuse this many saves, then accept
     existing: options.existing || {}, // path -> exists; default true
+    dropped: options.dropped || [], // the paths of a drop from another program
+    inspect: options.inspect || {}, // path -> what inspect_paths answers; default missing
     calls: [],
     saves: [],
     handlers: {},
@@ -91,6 +93,14 @@ function installFakeHost(options) {
         return null;
       case 'check_paths':
         return args.paths.map((p) => host.existing[p] !== false);
+      // What the window saw of the last drop from another program, taken once.
+      case 'take_dropped_paths': {
+        const paths = host.dropped;
+        host.dropped = [];
+        return paths;
+      }
+      case 'inspect_paths':
+        return args.paths.map((p) => host.inspect[p] ?? { kind: 'missing' });
       case 'launch_exe':
       case 'open_url':
       case 'open_path':

@@ -60,6 +60,10 @@ export function createHostBridge(host) {
     /** Asks for a new global shortcut (empty: none); refusals come as data. */
     setHotkey: (hotkey) => answer('set_hotkey', { hotkey }),
     setAutostart: (enabled) => answer('set_autostart', { enabled }),
+    /** What each dropped path is (`{ kind, entry?, link? }` in order): `{ success, data }` or `{ success: false, error }`. */
+    inspectPaths: (paths) => answer('inspect_paths', { paths }),
+    /** The local paths of the last drop from another program onto the window, taken once. */
+    takeDroppedPaths: () => answer('take_dropped_paths', {}),
     /** The host's list of booleans as it comes, or null when the command failed. */
     async checkPaths(paths) {
       try {

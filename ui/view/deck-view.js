@@ -386,7 +386,9 @@ export function initDeckView(actions) {
     if (position !== -1) buildAround(position);
   });
   // Link entries are no real links, so Enter does not click them by itself.
+  // `actions.keydown` gets every key first and answers whether it took it.
   grid().addEventListener('keydown', (event) => {
+    if (actions.keydown?.(event)) return;
     if (event.key !== 'Enter' || !event.target.matches('.tool-link')) return;
     event.preventDefault();
     run(actionTarget(event.target));

@@ -1,4 +1,5 @@
-// Drag and drop in edit mode: tools onto tools and cards, cards beside cards.
+// Drag and drop in edit mode: tools onto tools and cards, cards beside cards;
+// and in and out of edit mode, drops from other programs onto cards.
 // One listener per drag event kind on the document; each drag of the page
 // owns a lifetime from its start to its drop or its end, whichever comes
 // first. A move redraws the deck, which detaches the dragged row: its
@@ -10,11 +11,12 @@ import { moveToolBefore, moveToolToEnd, moveCardBeside } from '../deck/moves.js'
 import { documentChanged } from '../deck/changes.js';
 import { openLifetime } from '../deck/lifetime.js';
 import { deckViewsAt } from './deck-view.js';
+import { carriesUsable, readCarried, takeDrop } from './desktop-drops.js';
 
 export const CARD_DRAG_TYPE = 'application/x-ankerpad-card';
 // The card is held by the pointer near its top left corner, as if by its grip.
 const DRAG_IMAGE_OFFSET = 20;
-const CARD_MARKS = ['drag-over', 'card-drop-before', 'card-drop-after'];
+const CARD_MARKS = ['drag-over', 'card-drop-before', 'card-drop-after', 'drop-target'];
 
 // The drag started on this page: { kind: 'tool' | 'card', tool, card, view,
 // source, life }, or null.
@@ -41,7 +43,7 @@ export function clearCardDropMarkers() {
   markRow(null);
   markCard(null, null);
   const grid = document.getElementById('main-grid');
-  for (const node of grid.querySelectorAll('.drag-over, .card-drop-before, .card-drop-after')) {
+  for (const node of grid.querySelectorAll('.drag-over, .card-drop-before, .card-drop-after, .drop-target')) {
     node.classList.remove(...CARD_MARKS);
   }
 }
@@ -105,26 +107,36 @@ function accept(event, effect) {
   event.dataTransfer.dropEffect = effect;
 }
 
+// A drag from another program, in and out of edit mode: a card that can
+// take what it carries shows where the tools will go and answers with a
+// copy, never a move (the other program keeps its file); anything else
+// answers none, so that a file is never opened in place of the page.
+function foreignDragOver(event, at) {
+  markRow(null);
+  if (at.card && carriesUsable(event.dataTransfer)) {
+    markCard(at.view, 'drop-target');
+    accept(event, 'copy');
+    return;
+  }
+  markCard(null, null);
+  if (at.card || carriesFiles(event)) accept(event, 'none');
+}
+
 function onDragOver(event) {
   const at = deckViewsAt(event.target);
+  if (!drag) {
+    foreignDragOver(event, at);
+    return;
+  }
   if (!state.editMode || !at.card) {
     markRow(null);
     markCard(null, null);
     // Outside the cards nothing takes a drag of this page (the search box
-    // or a note would take the tool's text), and a file dragged in from
-    // outside must not be opened by the engine in place of the page.
-    if (drag || carriesFiles(event)) accept(event, 'none');
-    return;
-  }
-  // A drag that did not start on this page is never answered with a move:
-  // a file manager or editor told that its file or text was moved may
-  // delete the original. The dragged tool's own row shows no mark.
-  if (!drag) {
-    markRow(null);
-    markCard(null, null);
+    // or a note would take the tool's text).
     accept(event, 'none');
     return;
   }
+  // The dragged tool's own row shows no mark.
   markRow(at.row && !(drag.kind === 'tool' && at.tool === drag.tool) ? at.row : null);
   let taken = Boolean(at.row);
   if (drag.kind === 'tool') {
@@ -174,9 +186,18 @@ function dropInCard(event, live, at) {
 function onDrop(event) {
   const at = deckViewsAt(event.target);
   const live = drag;
+  if (!live) {
+    const usable = Boolean(at.card) && carriesUsable(event.dataTransfer);
+    if (usable || carriesFiles(event)) event.preventDefault();
+    // Read now: the drag's data is gone once the event is over.
+    const carried = usable ? readCarried(event.dataTransfer) : null;
+    endDrag();
+    if (carried) takeDrop(at.card, carried);
+    return;
+  }
   const inCard = state.editMode && Boolean(at.card);
-  if (inCard || live || carriesFiles(event)) event.preventDefault();
-  const changed = inCard && live ? dropInCard(event, live, at) : false;
+  event.preventDefault();
+  const changed = inCard ? dropInCard(event, live, at) : false;
   endDrag();
   // A drop that leaves the order as it was writes nothing.
   if (changed) documentChanged();

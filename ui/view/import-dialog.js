@@ -7,6 +7,8 @@ import { state } from '../deck/state.js';
 import { documentChanged } from '../deck/changes.js';
 import { applyImport, fileCounts, validateImportShape, withoutBom } from '../deck/transfer.js';
 import { logError } from '../deck/notify.js';
+import { parseBookmarks } from '../deck/bookmarks.js';
+import { nameWithoutExtension } from '../deck/drop-items.js';
 import { t } from '../presentation/text-table.js';
 import { askConfirm, showMessage, showOutcome } from './messages.js';
 import { registerDialog, showDialog, hideDialog, singleClick } from './overlays.js';
@@ -83,6 +85,49 @@ function showPreview(data) {
   importButton().disabled = false;
 }
 
+// A browser's bookmarks file: what it brings, and what it leaves out and why.
+function showBookmarksPreview(counts) {
+  const heading = el('strong');
+  heading.append(word('bm_read'));
+  const lines = [
+    heading,
+    line('preview-line', `• ${counts.cards} `, word('exp_cards')),
+    line('preview-line', `• ${counts.links} `, word('word_links')),
+  ];
+  const left = Object.entries(counts.skipped).filter(([, count]) => count > 0);
+  const total = left.reduce((sum, [, count]) => sum + count, 0);
+  if (total > 0) {
+    lines.push(line('preview-line', `• ${t('bm_left_out').split('{n}').join(String(total))}`));
+    for (const [reason, count] of left)
+      lines.push(line('preview-line preview-sub', `– ${count} × `, word(`bm_skip_${reason}`)));
+  }
+  const preview = byId('import-preview');
+  preview.replaceChildren(...lines);
+  preview.hidden = false;
+  byId('import-mode-row').hidden = false;
+  byId('import-notes-row').hidden = true;
+  importButton().disabled = false;
+}
+
+/**
+ * The parse of a read file: a browser's bookmarks file as cards of links,
+ * anything else as JSON. Answers `{ data, bookmarks }` (bookmarks: the
+ * counts for the preview, or null) or `{ problem }` with the text to show.
+ */
+function parseImportText(text, fileName) {
+  const bookmarks = parseBookmarks(text, nameWithoutExtension(fileName ?? ''));
+  if (bookmarks) return { data: bookmarks.data, bookmarks: bookmarks.counts };
+  let data;
+  try {
+    data = JSON.parse(text);
+  } catch {
+    // Markup that is no bookmarks file gets its own word: "not JSON" would puzzle.
+    return { problem: text.trimStart().startsWith('<') ? t('err_no_bookmarks') : t('err_json') };
+  }
+  const problem = validateImportShape(data);
+  return problem ? { problem: `❌ ${t(problem)}` } : { data, bookmarks: null };
+}
+
 /** Reads, parses and checks a chosen file; an accepted one becomes the pending file. */
 export async function handleImportFileSelect(file) {
   if (!file) return;
@@ -96,20 +141,14 @@ export async function handleImportFileSelect(file) {
     return;
   }
   if (ticket !== reading) return;
-  let data;
-  try {
-    data = JSON.parse(text);
-  } catch {
-    reject(t('err_json'));
+  const parsed = parseImportText(text, file.name);
+  if (parsed.problem) {
+    reject(parsed.problem);
     return;
   }
-  const problem = validateImportShape(data);
-  if (problem) {
-    reject(`❌ ${t(problem)}`);
-    return;
-  }
-  pendingImportData = data;
-  showPreview(data);
+  pendingImportData = parsed.data;
+  if (parsed.bookmarks) showBookmarksPreview(parsed.bookmarks);
+  else showPreview(parsed.data);
 }
 
 /**

@@ -33,6 +33,14 @@ export function openAddTool(card) {
   openToolDialog({ mode: 'add', card }, 'tm_add_title', 'tm_add_sub');
 }
 
+/**
+ * The add dialog filled in with `fields` (`{ icon, name, url }`), for the
+ * user to confirm or change: a tool dropped from another program.
+ */
+export function openAddToolWith(card, fields) {
+  openToolDialog({ mode: 'add', card }, 'tm_add_title', 'tm_add_sub', fields);
+}
+
 // Also reached outside edit mode: a program tool without a target opens here
 // when it is launched, and saving leaves edit mode as it was.
 export function openEditTool(card, tool) {
