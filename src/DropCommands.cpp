@@ -47,7 +47,8 @@ void registerDropCommands(CommandRegistry& registry, DropServices services) {
     registry.add("inspect_paths", {{"paths", ArgType::StringList}}, [](const json& args) -> CommandResult {
         const json& paths = args.at("paths");
         if (paths.size() > kMaxInspectedPaths)
-            return Failure{QStringLiteral("Zu viele Dateien auf einmal (höchstens %1)").arg(kMaxInspectedPaths)};
+            return Failure{
+                QStringLiteral("Zu viele Dateien auf einmal (höchstens %1)").arg(kMaxInspectedPaths)};
         json answers = json::array();
         for (const json& path : paths)
             answers.push_back(inspectPath(QString::fromStdString(path.get_ref<const std::string&>())));

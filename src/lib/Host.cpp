@@ -92,7 +92,8 @@ Expected<Host::Start> Host::start() {
                          HostServices{m_store, m_actions, m_saveDialog, [this](const nlohmann::json& saved) {
                                           if (m_tray) m_tray->rebuildMenu(saved);
                                       }});
-    registerDropCommands(m_registry, DropServices{[this] { return m_drops ? m_drops->take() : QStringList(); }});
+    registerDropCommands(m_registry,
+                         DropServices{[this] { return m_drops ? m_drops->take() : QStringList(); }});
     // Read once for the shortcut, the tray menu and the page's first load: a big deck takes
     // tens of milliseconds to parse, and the page waits for the GUI thread meanwhile.
     const nlohmann::json& stored = m_store.loadAtStart();

@@ -47,9 +47,11 @@ TEST_F(DropCommandsTest, TellsWhatEachDroppedPathIsAndHandsOverEntryTexts) {
         {"an empty path", QString(), json{{"kind", "missing"}}},
         {"a desktop entry", temp.file(QStringLiteral("pruef.desktop"), entry.toStdString()),
          json{{"kind", "file"}, {"entry", entry.toStdString()}}},
-        {"an internet shortcut", temp.file(QStringLiteral("Intranet.URL"), "[InternetShortcut]\r\nURL=https://i.example/\r\n"),
+        {"an internet shortcut",
+         temp.file(QStringLiteral("Intranet.URL"), "[InternetShortcut]\r\nURL=https://i.example/\r\n"),
          json{{"kind", "file"}, {"entry", "[InternetShortcut]\r\nURL=https://i.example/\r\n"}}},
-        {"a desktop entry too big to be one", temp.file(QStringLiteral("gross.desktop"), std::string(kMaxEntryBytes + 1, 'x')),
+        {"a desktop entry too big to be one",
+         temp.file(QStringLiteral("gross.desktop"), std::string(kMaxEntryBytes + 1, 'x')),
          json{{"kind", "file"}}},
     };
     json paths = json::array();

@@ -11,6 +11,16 @@
 namespace ankerpad {
 namespace {
 
+// Stands in for the widget the engine draws into: it takes drops and accepts every drag that
+// enters, and Qt delivers the drop to the widget that accepted the drag's entry.
+class DropView final : public QWidget {
+public:
+    explicit DropView(QWidget* parent = nullptr) : QWidget(parent) { setAcceptDrops(true); }
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override { event->acceptProposedAction(); }
+};
+
 struct DropCase {
     const char* name;
     QList<QUrl> urls;
@@ -31,7 +41,8 @@ void deliverDrop(QWidget& target, const QList<QUrl>& urls) {
 TEST(ExternalDrops, RemembersTheLocalFilesOfADropFromAnotherProgramOnceOnly) {
     const DropCase cases[] = {
         {"local files in order",
-         {QUrl::fromLocalFile(QStringLiteral("/home/ute/Plan.ods")), QUrl(QStringLiteral("https://x.example/")),
+         {QUrl::fromLocalFile(QStringLiteral("/home/ute/Plan.ods")),
+          QUrl(QStringLiteral("https://x.example/")),
           QUrl::fromLocalFile(QStringLiteral("/srv/Mein Ordner"))},
          false,
          {QStringLiteral("/home/ute/Plan.ods"), QStringLiteral("/srv/Mein Ordner")}},
@@ -41,8 +52,8 @@ TEST(ExternalDrops, RemembersTheLocalFilesOfADropFromAnotherProgramOnceOnly) {
     for (const DropCase& c : cases) {
         SCOPED_TRACE(c.name);
         QWidget window;
-        QWidget view(&window);
-        QWidget other;
+        DropView view(&window);
+        DropView other;
         ExternalDrops drops(window);
         qApp->installEventFilter(&drops);
         deliverDrop(c.otherWindow ? other : view, c.urls);
@@ -54,9 +65,12 @@ TEST(ExternalDrops, RemembersTheLocalFilesOfADropFromAnotherProgramOnceOnly) {
 
 TEST(ExternalDrops, ANewDragForgetsADropThatWasNotTaken) {
     QWidget window;
-    QWidget view(&window);
+    DropView view(&window);
     ExternalDrops drops(window);
     qApp->installEventFilter(&drops);
+    deliverDrop(view, {QUrl::fromLocalFile(QStringLiteral("/alt"))});
+    deliverDrop(view, {QUrl::fromLocalFile(QStringLiteral("/neu"))});
+    EXPECT_EQ(drops.take(), QStringList{QStringLiteral("/neu")}) << "the later drop replaces the earlier one";
     deliverDrop(view, {QUrl::fromLocalFile(QStringLiteral("/alt"))});
     QMimeData data;
     data.setText(QStringLiteral("Hallo"));

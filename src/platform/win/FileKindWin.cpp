@@ -38,13 +38,15 @@ std::optional<ShellLink> readShellLink(const QString& path) {
         Released<IPersistFile> file;
         if (SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
                                        reinterpret_cast<void**>(&link.pointer))) &&
-            SUCCEEDED(link.pointer->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file.pointer))) &&
+            SUCCEEDED(
+                link.pointer->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file.pointer))) &&
             SUCCEEDED(file.pointer->Load(reinterpret_cast<LPCOLESTR>(path.utf16()), STGM_READ))) {
             // Read as stored: no Resolve, which would search the disks and could touch the
             // network for a link that points at a share.
             wchar_t target[MAX_PATH * 4] = {};
             wchar_t arguments[INFOTIPSIZE] = {};
-            if (SUCCEEDED(link.pointer->GetPath(target, static_cast<int>(std::size(target)), nullptr, SLGP_RAWPATH)) &&
+            if (SUCCEEDED(link.pointer->GetPath(target, static_cast<int>(std::size(target)), nullptr,
+                                                SLGP_RAWPATH)) &&
                 SUCCEEDED(link.pointer->GetArguments(arguments, static_cast<int>(std::size(arguments))))) {
                 result = ShellLink{QString::fromWCharArray(target), QString::fromWCharArray(arguments)};
             }

@@ -1,0 +1,182 @@
+// Bringing tools in from the desktop, in the real program: a file dragged
+// from another program's window (a real drag across the window system,
+// driven with xdotool) becomes a tool after confirming, and a browser's
+// bookmarks file imported by merge ends up in settings.json.
+import assert from 'node:assert/strict';
+import fs from 'node:fs/promises';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { after, before, describe, test } from 'node:test';
+import { startAnkerpad } from './support/ankerpad.js';
+import { startDesktop } from './support/desktop.js';
+import { SUITE_TIMEOUT_MS, startProcess, stopProcess, waitFor } from './support/process.js';
+
+const REPO = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
+const DRAG_SOURCE = process.env.ANKERPAD_DRAG_SOURCE || path.join(REPO, 'build', 'ankerpad_drag_source');
+
+const DOCUMENT = {
+  lang: 'de',
+  theme: 'day',
+  notes: [],
+  cards: [
+    {
+      id: 'card-ablage',
+      icon: '📂',
+      title: 'Ablage',
+      color: '',
+      tools: [{ id: 'tool-share', icon: '📂', name: 'Share', url: '/srv/share', type: 'path' }],
+    },
+    { id: 'card-neu', icon: '', title: 'Neu', color: '', tools: [] },
+  ],
+};
+
+const BOOKMARKS = `<!DOCTYPE NETSCAPE-Bookmark-file-1>
+<META HTTP-EQUIV="Content-Type" CONTENT="text/html; charset=UTF-8">
+<TITLE>Lesezeichen</TITLE>
+<H1>Lesezeichen</H1>
+<DL><p>
+    <DT><H3 ADD_DATE="1700000000">Arbeit</H3>
+    <DL><p>
+        <DT><A HREF="https://jira.example/" ADD_DATE="1700000001">Jira &amp; Co</A>
+        <DT><H3>Doku</H3>
+        <DL><p>
+            <DT><A HREF="https://doku.example/">Handbuch</A>
+        </DL><p>
+    </DL><p>
+    <DT><A HREF="javascript:alert(1)">Bookmarklet</A>
+</DL><p>
+`;
+
+describe('tools from the desktop in the real program', { timeout: SUITE_TIMEOUT_MS }, () => {
+  let desktop;
+  let app;
+
+  before(async () => {
+    desktop = await startDesktop();
+    app = await startAnkerpad(desktop, { settings: DOCUMENT });
+    await app.waitForMainWindow(true);
+  });
+
+  after(async () => {
+    await app?.stop();
+    await desktop?.stop();
+  });
+
+  const readStored = async () => JSON.parse(await fs.readFile(app.settingsFile, 'utf8'));
+
+  // The centre of an element of the page in screen coordinates (one device
+  // pixel per CSS pixel, the view fills the window's client area).
+  async function screenPoint(win, selector) {
+    const box = await app.page.$eval(selector, (node) => {
+      const r = node.getBoundingClientRect();
+      return { x: r.left + r.width / 2, y: r.top + Math.min(r.height / 2, 40) };
+    });
+    return { x: Math.round(win.x + box.x), y: Math.round(win.y + box.y) };
+  }
+
+  test('a file dragged from another program onto a card becomes a tool after confirming, copied not moved', async () => {
+    const file = path.join(app.dirs.work, 'Quartalsplan 2026.ods');
+    await fs.writeFile(file, 'Zahlen');
+    const source = startProcess(DRAG_SOURCE, [file], { env: desktop.x.env, name: 'drag-source' });
+    try {
+      const id = await waitFor('the other program\'s window', async () => {
+        if (source.hasExited()) throw new Error(`drag-source ended: ${source.output}`);
+        return (await desktop.x.search('--onlyvisible', '--name', '^drag-source$'))[0];
+      });
+      await desktop.x.xdotool('windowmove', '--sync', id, '20', '20');
+      const win = await app.waitForMainWindow(true);
+      const to = await screenPoint(win, '.card[data-card-id="card-neu"] .card-header');
+      const { xdotool } = desktop.x;
+      await xdotool('mousemove', '100', '100');
+      await xdotool('mousedown', '1');
+      for (const step of [6, 12, 24]) await xdotool('mousemove', String(100 + step), String(100 + step));
+      for (let i = 1; i <= 4; i++) {
+        await xdotool('mousemove', String(Math.round(124 + ((to.x - 124) * i) / 4)), String(Math.round(124 + ((to.y - 124) * i) / 4)));
+      }
+      // The engine hears the drag only while the pointer moves over it.
+      let nudge = 0;
+      await waitFor('the card to show where the tool goes', async () => {
+        nudge = (nudge + 1) % 3;
+        await xdotool('mousemove', String(to.x + nudge), String(to.y));
+        return app.page.$eval('.card[data-card-id="card-neu"]', (n) => n.classList.contains('drop-target'));
+      });
+      await xdotool('mouseup', '1');
+      await waitFor('the other program to hear the answer', () => /dropped \d/.test(source.output));
+      assert.match(source.output, /dropped 1\b/, 'answered with a copy (Qt::CopyAction), never a move');
+
+      await app.page.waitForSelector('#modal-overlay.active');
+      const fields = await app.page.evaluate(() => ({
+        name: document.getElementById('input-name').value,
+        url: document.getElementById('input-url').value,
+        icon: document.getElementById('input-icon').value,
+      }));
+      assert.deepEqual(fields, { name: 'Quartalsplan 2026', url: file, icon: '📂' });
+      await app.page.click('#modal-save');
+      const stored = await waitFor('the tool in settings.json', async () => {
+        const doc = await readStored();
+        return doc.cards[1].tools.length === 1 && doc;
+      });
+      const { id: toolId, ...tool } = stored.cards[1].tools[0];
+      assert.match(toolId, /^tool-\d+$/);
+      assert.deepEqual(tool, { icon: '📂', name: 'Quartalsplan 2026', url: file, type: 'path' });
+      assert.equal(await fs.readFile(file, 'utf8'), 'Zahlen', 'the other program keeps its file');
+    } finally {
+      await stopProcess(source);
+    }
+  });
+
+  test('a bookmarks file imported by merge ends up in settings.json as cards of links', async () => {
+    const file = path.join(app.dirs.work, 'bookmarks.html');
+    await fs.writeFile(file, BOOKMARKS);
+    const before = await readStored();
+    const { page } = app;
+    await page.click('#btn-help');
+    await page.click('#help-content [data-action="help-import"]');
+    await page.setInputFiles('#import-file-input', file);
+    await page.waitForFunction(() => !document.getElementById('import-confirm-btn').disabled);
+    assert.match(await page.$eval('#import-preview', (n) => n.innerText), /2 Karten\n• 2 Links\n• 1 Einträge ausgelassen:\n– 1 × Skript-Adressen/);
+    const message = page.waitForEvent('dialog');
+    await page.click('#import-confirm-btn', { noWaitAfter: true });
+    // The success message is the host's own modal box: Return answers it.
+    const box = await app.waitForExtraWindow('the message box');
+    await desktop.x.activate(box.id);
+    await desktop.x.key('Return');
+    await waitFor('the message box to close', async () => (await app.extraWindows()).length === 0);
+    assert.equal((await message).message(), '✅ Import erfolgreich!');
+    const stored = await waitFor('the bookmarks in settings.json', async () => {
+      const doc = await readStored();
+      return doc.cards.length === before.cards.length + 2 && doc;
+    });
+    assert.deepEqual(stored.cards.slice(0, before.cards.length), before.cards, 'merge keeps the own cards');
+    assert.deepEqual(
+      stored.cards.slice(before.cards.length).map((c) => [c.title, c.tools.map((t) => [t.name, t.url, t.type])]),
+      [
+        ['Arbeit', [['Jira & Co', 'https://jira.example/', 'link']]],
+        ['Arbeit / Doku', [['Handbuch', 'https://doku.example/', 'link']]],
+      ],
+    );
+  });
+
+  test('Alt with the arrow keys reorders in edit mode, each move saved to settings.json', async () => {
+    const win = await app.waitForMainWindow(true);
+    await desktop.x.activate(win.id);
+    const { page } = app;
+    await page.click('#btn-edit');
+    await page.focus('.tool-row[data-tool-id="tool-share"] .tool-edit-btn');
+    await desktop.x.key('alt+Right');
+    const moved = await waitFor('the tool in the next card on disk', async () => {
+      const doc = await readStored();
+      return doc.cards[1].tools.at(-1)?.id === 'tool-share' && doc;
+    });
+    assert.deepEqual(moved.cards[0].tools, []);
+    assert.equal(await page.evaluate(() => document.activeElement.closest('.tool-row')?.dataset.toolId), 'tool-share');
+    await page.focus('.card[data-card-id="card-neu"] [data-action="edit-card"]');
+    await desktop.x.key('alt+Left');
+    const reordered = await waitFor('the card first on disk', async () => {
+      const doc = await readStored();
+      return doc.cards[0].id === 'card-neu' && doc;
+    });
+    assert.equal(reordered.cards.length, moved.cards.length);
+    await page.click('#btn-edit');
+  });
+});
