@@ -40,3 +40,7 @@ export function t(key) {
   if (has(I18N.de, key)) return I18N.de[key];
   return key;
 }
+
+/** `template` with each `{name}` replaced by `values[name]`. */
+export const fillIn = (template, values) =>
+  Object.entries(values).reduce((text, [key, value]) => text.split(`{${key}}`).join(String(value)), template);

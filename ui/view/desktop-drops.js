@@ -17,7 +17,7 @@ import {
   pathsOf,
   sortAddresses,
 } from '../deck/drop-items.js';
-import { currentLang, t } from '../presentation/text-table.js';
+import { currentLang, fillIn, t } from '../presentation/text-table.js';
 import { el } from '../presentation/dom.js';
 import { showMessage } from './messages.js';
 import { registerDialog, showDialog, hideDialog, singleClick } from './overlays.js';
@@ -28,8 +28,6 @@ const OVERLAY_ID = 'drop-modal-overlay';
 const USABLE_TYPES = ['Files', 'text/uri-list', 'text/x-moz-url', 'text/html', 'text/plain'];
 
 const byId = (id) => document.getElementById(id);
-const fill = (template, values) =>
-  Object.entries(values).reduce((text, [key, value]) => text.split(`{${key}}`).join(String(value)), template);
 
 /** Whether a drag from another program carries anything that may become a tool. */
 export const carriesUsable = (dataTransfer) =>
@@ -78,7 +76,7 @@ export async function takeDrop(card, carried) {
   const addressed = sortAddresses(dropAddresses(carried));
   const count = carried.fileNames.length + addressed.length;
   if (count > MAX_DROP_ITEMS) {
-    showMessage(fill(t('drop_too_many'), { n: count, max: MAX_DROP_ITEMS }));
+    showMessage(fillIn(t('drop_too_many'), { n: count, max: MAX_DROP_ITEMS }));
     return;
   }
   const files = await droppedFiles(carried.fileNames);
@@ -122,7 +120,7 @@ function toolLine(tool) {
 
 function openDropConfirm(card, tools, skipped) {
   pending = { card, tools };
-  byId('drop-modal-sub').textContent = fill(t('drop_sub'), { n: tools.length, card: textOf(card.title) });
+  byId('drop-modal-sub').textContent = fillIn(t('drop_sub'), { n: tools.length, card: textOf(card.title) });
   byId('drop-list').replaceChildren(...tools.map(toolLine));
   const left = byId('drop-skipped');
   left.replaceChildren(

@@ -9,7 +9,7 @@ import { applyImport, fileCounts, validateImportShape, withoutBom } from '../dec
 import { logError } from '../deck/notify.js';
 import { parseBookmarks } from '../deck/bookmarks.js';
 import { nameWithoutExtension } from '../deck/drop-items.js';
-import { t } from '../presentation/text-table.js';
+import { fillIn, t } from '../presentation/text-table.js';
 import { askConfirm, showMessage, showOutcome } from './messages.js';
 import { registerDialog, showDialog, hideDialog, singleClick } from './overlays.js';
 import { el, word } from '../presentation/dom.js';
@@ -65,48 +65,49 @@ function reject(text) {
   showMessage(text);
 }
 
+// The preview's heading and its counted lines (`[number, word key]`).
+function countedLines(headingKey, counted) {
+  const heading = el('strong');
+  heading.append(word(headingKey));
+  return [heading, ...counted.map(([count, key]) => line('preview-line', `• ${count} `, word(key)))];
+}
+
 function showPreview(data) {
   const counts = fileCounts(data);
-  const heading = el('strong');
-  heading.append(word('imp_read'));
-  const lines = [
-    heading,
-    line('preview-line', `• ${counts.cards} `, word('exp_cards')),
-    line('preview-line', `• ${counts.tools} `, word('exp_tools')),
-  ];
+  const lines = countedLines('imp_read', [
+    [counts.cards, 'exp_cards'],
+    [counts.tools, 'exp_tools'],
+  ]);
   if (counts.notes > 0) lines.push(line('preview-line', `• 📝 ${counts.notes} `, word('word_notes')));
   // Text from the file: only ever as text.
   if (counts.exportedOn) lines.push(line('preview-exported', word('imp_exported'), counts.exportedOn));
+  showPreviewLines(lines, counts.notes > 0);
+}
+
+// Shows an accepted file's preview and the choices that apply it.
+function showPreviewLines(lines, withNotes) {
   const preview = byId('import-preview');
   preview.replaceChildren(...lines);
   preview.hidden = false;
   byId('import-mode-row').hidden = false;
-  byId('import-notes-row').hidden = counts.notes === 0;
+  byId('import-notes-row').hidden = !withNotes;
   importButton().disabled = false;
 }
 
 // A browser's bookmarks file: what it brings, and what it leaves out and why.
 function showBookmarksPreview(counts) {
-  const heading = el('strong');
-  heading.append(word('bm_read'));
-  const lines = [
-    heading,
-    line('preview-line', `• ${counts.cards} `, word('exp_cards')),
-    line('preview-line', `• ${counts.links} `, word('word_links')),
-  ];
+  const lines = countedLines('bm_read', [
+    [counts.cards, 'exp_cards'],
+    [counts.links, 'word_links'],
+  ]);
   const left = Object.entries(counts.skipped).filter(([, count]) => count > 0);
   const total = left.reduce((sum, [, count]) => sum + count, 0);
   if (total > 0) {
-    lines.push(line('preview-line', `• ${t('bm_left_out').split('{n}').join(String(total))}`));
+    lines.push(line('preview-line', `• ${fillIn(t('bm_left_out'), { n: total })}`));
     for (const [reason, count] of left)
       lines.push(line('preview-line preview-sub', `– ${count} × `, word(`bm_skip_${reason}`)));
   }
-  const preview = byId('import-preview');
-  preview.replaceChildren(...lines);
-  preview.hidden = false;
-  byId('import-mode-row').hidden = false;
-  byId('import-notes-row').hidden = true;
-  importButton().disabled = false;
+  showPreviewLines(lines, false);
 }
 
 /**

@@ -7,13 +7,10 @@ import { state } from '../deck/state.js';
 import { cardsOf, textOf, toolsOf } from '../deck/records.js';
 import { stepCard, stepTool, toolToNeighbourCard } from '../deck/moves.js';
 import { documentChanged } from '../deck/changes.js';
-import { t } from '../presentation/text-table.js';
+import { fillIn, t } from '../presentation/text-table.js';
 import { deckViewsAt, viewOf } from './deck-view.js';
 
 const STEPS = { ArrowUp: -1, ArrowDown: 1, ArrowLeft: -1, ArrowRight: 1 };
-
-const fill = (template, values) =>
-  Object.entries(values).reduce((text, [key, value]) => text.split(`{${key}}`).join(String(value)), template);
 
 function announce(text) {
   const region = document.getElementById('move-status');
@@ -26,7 +23,7 @@ function announce(text) {
 
 function toolPlace(tool, card) {
   const tools = toolsOf(card);
-  return fill(t('move_tool_pos'), {
+  return fillIn(t('move_tool_pos'), {
     name: textOf(tool.name),
     pos: tools.indexOf(tool) + 1,
     count: tools.length,
@@ -36,7 +33,7 @@ function toolPlace(tool, card) {
 
 function cardPlace(card) {
   const cards = cardsOf(state.appData);
-  return fill(t('move_card_pos'), { name: textOf(card.title), pos: cards.indexOf(card) + 1, count: cards.length });
+  return fillIn(t('move_card_pos'), { name: textOf(card.title), pos: cards.indexOf(card) + 1, count: cards.length });
 }
 
 // The same control on the moved record's new view, after the redraw.
