@@ -13,5 +13,5 @@ if [[ $(id -u) -eq 0 && -z ${QTWEBENGINE_DISABLE_SANDBOX:-} ]]; then
   echo "run.sh: note: the web engine refuses to render as root; start Ankerpad as your normal user." >&2
 fi
 
-bash scripts/setup.sh
+bash scripts/setup.sh run
 exec build/ankerpad

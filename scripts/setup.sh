@@ -1,19 +1,31 @@
 #!/usr/bin/env bash
-# Brings a Debian 12 machine to the point where Ankerpad builds and all its
-# tests run: system packages, the node test dependencies, then the build.
-# Every step is skipped when its result is already there, so running it again
-# is cheap.
+# Brings a Debian 12 machine to the point where Ankerpad builds, in one of three sets:
+#
+#   bash scripts/setup.sh run       what building and running the program need (scripts/run.sh)
+#   bash scripts/setup.sh package   that, and the tools that make the Debian package
+#   bash scripts/setup.sh test      everything the test suites use too (scripts/test.sh; default)
+#
+# then builds. Every step is skipped when its result is already there, so running it again is
+# cheap. The README lists the sets and what each costs on a fresh machine.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
-# fonts-noto-cjk draws the Chinese interface; Windows brings its own CJK fonts. xcb: the
-# global shortcut's X11 key grab and the test grabber.
-BUILD_PACKAGES=(qt6-base-dev qt6-webengine-dev qt6-webchannel-dev nlohmann-json3-dev libgtest-dev
-  cmake ninja-build g++ pkg-config fonts-noto-color-emoji fonts-noto-cjk
-  libxcb1-dev libxcb-keysyms1-dev)
-# jwm is the window manager of the end-to-end tests: it enforces the window's
-# minimum size and turns Alt+F4 into a real close request.
-TEST_PACKAGES=(xvfb xdotool imagemagick trayer x11-utils jwm libgl1-mesa-dri chromium xclip)
+MODE=${1:-test}
+
+# fonts-noto-cjk draws the Chinese interface and fonts-noto-color-emoji the symbols; Windows
+# brings its own. xcb: the global shortcut's X11 key grab.
+RUN_PACKAGES=(qt6-base-dev qt6-webengine-dev qt6-webchannel-dev nlohmann-json3-dev
+  cmake ninja-build g++ pkg-config libxcb1-dev libxcb-keysyms1-dev
+  fonts-noto-color-emoji fonts-noto-cjk)
+# CPack's Debian generator reads the binary's libraries with dpkg-shlibdeps and finds the
+# binaries with file(1).
+PACKAGE_PACKAGES=(dpkg-dev file)
+# jwm is the window manager of the end-to-end tests: it enforces the window's minimum size and
+# turns Alt+F4 into a real close request; trayer is their tray host. libgl1-mesa-dri gives the
+# virtual display its software OpenGL. The platform's own checkers validate the menu entry, the
+# metainfo and the package, and dex starts the installed program through its menu entry.
+TEST_PACKAGES=(libgtest-dev xvfb xdotool imagemagick trayer x11-utils jwm libgl1-mesa-dri chromium xclip
+  desktop-file-utils appstream lintian dex)
 # clang with its fuzzer and sanitizer runtimes builds the libFuzzer targets (scripts/fuzz.sh).
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 # The Windows-only code is cross-compiled and its tests run under Wine (scripts/windows-tests.sh).
@@ -24,14 +36,22 @@ NODE_COMMANDS=(node:nodejs npm:npm)
 
 log() { printf '\n== %s\n' "$*"; }
 
+# Installs the named packages that are missing; `--node` adds node and npm when their commands
+# are missing.
 install_packages() {
-  local missing=() pkg entry
+  local missing=() pkg entry with_node=0
+  if [[ ${1:-} == --node ]]; then
+    with_node=1
+    shift
+  fi
   for pkg in "$@"; do
     dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
   done
-  for entry in "${NODE_COMMANDS[@]}"; do
-    command -v "${entry%%:*}" >/dev/null || missing+=("${entry#*:}")
-  done
+  if ((with_node)); then
+    for entry in "${NODE_COMMANDS[@]}"; do
+      command -v "${entry%%:*}" >/dev/null || missing+=("${entry#*:}")
+    done
+  fi
   if ((${#missing[@]} == 0)); then
     log "system packages: all present"
     return
@@ -56,12 +76,41 @@ install_node_modules() {
   fi
 }
 
-build() {
-  log "build (Release)"
-  [[ -f build/CMakeCache.txt ]] || cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
+# The program alone needs neither GoogleTest nor the benchmarks; a build folder that the test
+# set configured keeps them.
+build_program() {
+  log "build the program (Release)"
+  [[ -f build/CMakeCache.txt ]] ||
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DANKERPAD_BUILD_TESTS=OFF -DANKERPAD_BUILD_BENCH=OFF
+  cmake --build build -j"$(nproc)" --target ankerpad ankerpad_documents
+}
+
+build_all() {
+  log "build (Release) with tests and benchmarks"
+  local cached=build/CMakeCache.txt
+  if [[ ! -f $cached ]] || grep -q '^ANKERPAD_BUILD_\(TESTS\|BENCH\):BOOL=OFF' "$cached"; then
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DANKERPAD_BUILD_TESTS=ON -DANKERPAD_BUILD_BENCH=ON
+  fi
   cmake --build build -j"$(nproc)"
 }
 
-install_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}"
-install_node_modules
-build
+case $MODE in
+  run)
+    install_packages "${RUN_PACKAGES[@]}"
+    build_program
+    ;;
+  package)
+    install_packages "${RUN_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}"
+    build_program
+    ;;
+  test)
+    install_packages --node "${RUN_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}" "${TEST_PACKAGES[@]}" \
+      "${FUZZ_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}"
+    install_node_modules
+    build_all
+    ;;
+  *)
+    echo "usage: bash scripts/setup.sh [run|package|test]" >&2
+    exit 2
+    ;;
+esac

@@ -7,7 +7,7 @@
 set -uo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
-bash scripts/setup.sh || { echo "test.sh: setup failed" >&2; exit 1; }
+bash scripts/setup.sh test || { echo "test.sh: setup failed" >&2; exit 1; }
 setup_seconds=$SECONDS
 
 # Each suite gets a generous bound so that a hang fails the run instead of

@@ -7,6 +7,9 @@
 namespace ankerpad::identity {
 
 inline const QString version = QStringLiteral(ANKERPAD_VERSION);
+// Names the desktop entry, the icon and the metainfo an installed build puts in place; as the
+// window's class it lets docks and task bars group the window with its menu entry.
+inline const QString applicationId = QStringLiteral("zz.tallwick.ankerpad");
 inline const QString windowTitle = QStringLiteral("Ankerpad – Harbour Edition");
 inline const QString trayToolTip = QStringLiteral("Ankerpad – Personal Tool Launcher");
 inline const QString windowLabel = QStringLiteral("main");

@@ -74,6 +74,10 @@ Host::~Host() = default;
 
 Expected<Host::Start> Host::start() {
     QApplication::setApplicationVersion(identity::version);
+    // The application id names the menu entry (Wayland's app id) and, as the application name,
+    // the class of the window (X11's WM_CLASS), which the entry's StartupWMClass matches.
+    QGuiApplication::setDesktopFileName(identity::applicationId);
+    QApplication::setApplicationName(identity::applicationId);
     // Only the tray's quit item ends the program, also when a dialog was the last window seen.
     QApplication::setQuitOnLastWindowClosed(false);
 

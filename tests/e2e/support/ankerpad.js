@@ -89,7 +89,8 @@ export function waitForStart(page) {
   );
 }
 
-// `onSpawn` (optional) sees the program's process handle as soon as it runs.
+// `binary` is the program to start (an installed one, say). `onSpawn`
+// (optional) sees the program's process handle as soon as it runs.
 // `env` adds variables to the program's environment (a time zone). `args`
 // are given to the program, `wrapper` (a command and its arguments) starts
 // it, `settingsMode` is the settings file's mode. With `untilStarted` false
@@ -98,7 +99,17 @@ export function waitForStart(page) {
 // first and can answer it on the desktop.
 export async function startAnkerpad(
   desktop,
-  { settings, settingsMode, onSpawn, env: extraEnv = {}, args = [], wrapper = [], untilStarted = true, beforeConnect } = {},
+  {
+    binary = BINARY,
+    settings,
+    settingsMode,
+    onSpawn,
+    env: extraEnv = {},
+    args = [],
+    wrapper = [],
+    untilStarted = true,
+    beforeConnect,
+  } = {},
 ) {
   const dirs = await prepareDirs();
   const settingsFile = path.join(dirs.config, 'zz.tallwick.ankerpad', 'settings.json');
@@ -106,7 +117,7 @@ export async function startAnkerpad(
   if (settingsMode !== undefined) await fs.chmod(settingsFile, settingsMode);
   const env = { ...programEnv(dirs, desktop.display), ...extraEnv };
   const port = await freePort();
-  const [command, ...commandArgs] = [...wrapper, BINARY, ...args];
+  const [command, ...commandArgs] = [...wrapper, binary, ...args];
   const program = startProcess(command, commandArgs, {
     env: { ...env, QTWEBENGINE_REMOTE_DEBUGGING: `127.0.0.1:${port}` },
     name: 'ankerpad',
@@ -117,6 +128,9 @@ export async function startAnkerpad(
 
   const app = {
     dirs,
+    // The program's environment without the debugging port: what a second
+    // start from the same user session sees.
+    env,
     settingsFile,
     program,
     // Calls a host command from inside the page and returns its outcome as
@@ -196,7 +210,7 @@ export async function startAnkerpad(
 
     // A second start as a user would do it: same user folders, no debugging.
     startSecond() {
-      return startProcess(BINARY, [], { env, name: 'ankerpad (second start)' });
+      return startProcess(binary, [], { env, name: 'ankerpad (second start)' });
     },
 
     async openedArguments() {
