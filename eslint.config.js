@@ -43,7 +43,7 @@ export default [
     languageOptions: { globals: { ...globals['shared-node-browser'] } },
   },
   {
-    files: ['tests/**/*.js', 'bench/**/*.js', 'eslint.config.js'],
+    files: ['tests/**/*.js', 'bench/**/*.js', 'scripts/**/*.js', 'packaging/**/*.js', 'eslint.config.js'],
     languageOptions: { ecmaVersion: 2022, sourceType: 'module', globals: { ...globals.node, ...globals.browser } },
     rules: { 'no-unused-vars': ['error', { args: 'none', ignoreRestSiblings: true }] },
   },

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets everything up and runs every test suite: host unit tests (also under
 # the address/undefined sanitizer), interface logic, the page in a real
-# browser, and the real program end to end on a virtual display.
+# browser, the real program end to end on a virtual display, and the Debian
+# package: checked, installed, started and purged.
 # Every suite runs even when an earlier one failed; the exit status is
 # non-zero if any of them failed.
 set -uo pipefail
@@ -44,6 +45,9 @@ suite "lint: import directions, markup, format" npm run --silent lint
 suite "interface logic (tests/ui)" node --test --test-reporter=spec tests/ui/
 suite "page in a browser (tests/browser)" node --test --test-reporter=spec --test-concurrency=1 tests/browser/
 suite "end to end (tests/e2e)" node --test --test-reporter=spec --test-concurrency=1 tests/e2e/
+suite "package: build, desktop-file-validate, appstreamcli, lintian" bash scripts/check-package.sh
+# Installs the package into /usr, starts it there and through its menu entry, and purges it.
+suite "installed package (tests/package)" node --test --test-reporter=spec --test-concurrency=1 tests/package/
 
 printf '\n== summary\n'
 printf '%s\n' "${results[@]}"
