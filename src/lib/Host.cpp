@@ -11,6 +11,7 @@
 #include "../TrayClick.h"
 #include "../TrayLauncher.h"
 #include "../platform/DataFolder.h"
+#include "../platform/LaunchFeedback.h"
 #include "../platform/qt/Rendering.h"
 #include "AppIdentity.h"
 #include "AppScheme.h"
@@ -38,6 +39,7 @@ Expected<QIcon> programIcon() {
 }  // namespace
 
 void prepareProcess() {
+    platform::keepLaunchToken();
     app_scheme::registerScheme();
     // Qt WebEngine shares its GL context with the widgets; this must be set this early.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
@@ -88,7 +90,11 @@ Expected<Host::Start> Host::start() {
     m_instance = std::make_unique<platform::SingleInstance>(lockPath.value(), channelName.value());
     const auto role = m_instance->claim();
     if (!role.ok()) return Failure{role.error()};
-    if (role.value() == platform::SingleInstance::Role::HandedOver) return Start::HandedOver;
+    if (role.value() == platform::SingleInstance::Role::HandedOver) {
+        // The running instance's window comes forward; this start shows none of its own.
+        platform::endLaunchFeedback();
+        return Start::HandedOver;
+    }
     QObject::connect(m_instance.get(), &platform::SingleInstance::activationRequested,
                      [] { showMainWindow(); });
 

@@ -14,7 +14,7 @@ import { promisify } from 'node:util';
 import { after, before, describe, test } from 'node:test';
 import { startAnkerpad } from '../e2e/support/ankerpad.js';
 import { startDesktop } from '../e2e/support/desktop.js';
-import { SUITE_TIMEOUT_MS, pathExists, startProcess, stopProcess, within } from '../e2e/support/process.js';
+import { SUITE_TIMEOUT_MS, pathExists, startProcess, stopProcess, waitFor, within } from '../e2e/support/process.js';
 
 const run = promisify(execFile);
 const REPO = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
@@ -50,7 +50,11 @@ const userDeck = {
   cards: [{ id: 'card-a', icon: '🧰', title: 'Werkzeuge', color: '', tools: [] }],
 };
 
-describe('the Debian package, installed, started and purged', { timeout: SUITE_TIMEOUT_MS }, () => {
+// apt's triggers (manual pages, icon cache, menu database) take most of the
+// time, up to a minute and a half for the purge on a busy machine.
+const PACKAGE_SUITE_TIMEOUT_MS = 2.5 * SUITE_TIMEOUT_MS;
+
+describe('the Debian package, installed, started and purged', { timeout: PACKAGE_SUITE_TIMEOUT_MS }, () => {
   if (process.getuid?.() !== 0) {
     test('needs root to install into /usr', { skip: 'not root' }, () => {});
     return;
@@ -107,20 +111,37 @@ describe('the Debian package, installed, started and purged', { timeout: SUITE_T
     assert.match(stdout, new RegExp(`WM_CLASS\\(STRING\\) = "ankerpad", "${APP_ID.replace(/\./g, '\\.')}"`));
   });
 
-  test('started from its menu entry (dex), it brings the running instance back instead of a second one', async () => {
+  test('started from its menu entry (dex), it brings the running instance back and ends the launch feedback', async () => {
     await app.closeMainWindow();
-    // dex runs the entry's Exec line as a desktop session does; --wait
-    // returns when that start has handed over and ended.
-    const dex = startProcess('dex', ['--wait', MENU_ENTRY], { env: app.env, name: 'dex' });
+    // The startup-notification messages go to the root window; xev shows
+    // them. The running instance was started without a token, so any such
+    // message comes from the start through the menu entry.
+    const watcher = startProcess('xev', ['-root', '-event', 'property'], { env: desktop.x.env, name: 'xev' });
+    // Listening once it reports a property set on the root window.
+    await waitFor('xev to listen', async () => {
+      await run('xprop', ['-root', '-f', '_ANKERPAD_TEST', '8s', '-set', '_ANKERPAD_TEST', 'ready'], { env: desktop.x.env });
+      return watcher.output.includes('PropertyNotify');
+    });
+    // dex runs the entry's Exec line as a desktop session does, here with
+    // the launch token a menu hands over; --wait returns when that start
+    // has handed over and ended.
+    const dex = startProcess('dex', ['--wait', MENU_ENTRY], {
+      env: { ...app.env, DESKTOP_STARTUP_ID: 'menu-start_TIME0' },
+      name: 'dex',
+    });
     try {
       const ended = await within('the start from the menu entry to end', dex.exited);
       assert.deepEqual(ended, { code: 0, signal: null }, dex.output);
+      await app.waitForMainWindow(true);
+      assert.equal(await app.mainWindowCount(), 1);
+      assert.equal(app.program.hasExited(), false);
+      // Without the "remove" message the desktop's busy feedback would run
+      // on although no new window comes.
+      await waitFor('the launch feedback to be ended', () => watcher.output.includes('(_NET_STARTUP_INFO_BEGIN)'));
     } finally {
       await stopProcess(dex);
+      await stopProcess(watcher);
     }
-    await app.waitForMainWindow(true);
-    assert.equal(await app.mainWindowCount(), 1);
-    assert.equal(app.program.hasExited(), false);
   });
 
   test('purging removes every file the package installed and leaves the user\'s settings.json as it was', async () => {
