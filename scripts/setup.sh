@@ -5,7 +5,7 @@
 #   bash scripts/setup.sh package   that, and the tools that make the Debian package
 #   bash scripts/setup.sh test      everything the test suites use too (scripts/test.sh; default)
 #
-# then builds. Every step is skipped when its result is already there, so running it again is
+# then builds (`bash scripts/setup.sh packages SET` only names a set's packages). Every step is skipped when its result is already there, so running it again is
 # cheap. The README lists the sets and what each costs on a fresh machine.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
@@ -95,6 +95,16 @@ build_all() {
 }
 
 case $MODE in
+  packages)
+    # Names the packages of one set without installing anything (scripts/measure-setup.sh).
+    case ${2:-} in
+      run) printf '%s\n' "${RUN_PACKAGES[@]}" ;;
+      package) printf '%s\n' "${RUN_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}" ;;
+      test) printf '%s\n' "${RUN_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}" "${TEST_PACKAGES[@]}" \
+        "${FUZZ_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}" nodejs npm ;;
+      *) echo "usage: bash scripts/setup.sh packages run|package|test" >&2; exit 2 ;;
+    esac
+    ;;
   run)
     install_packages "${RUN_PACKAGES[@]}"
     build_program

@@ -3,6 +3,7 @@
 // languages, list the releases of its own changelog and show pictures that
 // exist.
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -85,5 +86,19 @@ describe('menu entry and metainfo', () => {
       assert.equal(bytes.subarray(1, 4).toString('latin1'), 'PNG', `${name} is no PNG`);
       assert.ok(readme.includes(`](docs/screenshots/${name})`), `the README does not show ${name}`);
     }
+  });
+});
+
+describe('the set-up sets', () => {
+  const set = (name) => execFileSync('bash', [path.join(REPO, 'scripts', 'setup.sh'), 'packages', name], { encoding: 'utf8' }).split('\n').filter(Boolean);
+
+  test('running installs none of the packages that only the tests use, and the tests install all that running needs', () => {
+    const run = set('run');
+    const testOnly = /^(wine|wine64|g\+\+-mingw-.*|chromium|clang|libclang-rt-.*|xvfb|xdotool|jwm|trayer|imagemagick|xclip|x11-utils|libgtest-dev|lintian|dex|appstream|desktop-file-utils|nodejs|npm)$/;
+    assert.deepEqual(run.filter((name) => testOnly.test(name)), []);
+    for (const name of ['qt6-webengine-dev', 'fonts-noto-color-emoji', 'fonts-noto-cjk']) assert.ok(run.includes(name), name);
+    const all = set('test');
+    assert.deepEqual(run.filter((name) => !all.includes(name)), []);
+    assert.ok(all.includes('xvfb') && all.includes('lintian') && all.includes('dex'));
   });
 });
