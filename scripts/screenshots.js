@@ -16,54 +16,32 @@ const OUT = path.join(REPO, 'docs', 'screenshots');
 
 const tool = (id, icon, name, url, type) => ({ id, icon, name, url, type });
 
+const card = (id, icon, title, color, tools) => ({ id, icon, title, color, tools });
+
 // Links and paths that exist on any Debian desktop, so that the check for
 // missing targets marks none of them.
 const cards = [
-  {
-    id: 'card-web',
-    icon: '🌐',
-    title: 'Web',
-    color: '#2f6fd6',
-    tools: [
-      tool('tool-mail', '📧', 'Webmail', 'https://mail.example.org/', 'link'),
-      tool('tool-cal', '📅', 'Kalender', 'https://calendar.example.org/', 'link'),
-      tool('tool-wiki', '📚', 'Team-Wiki', 'https://wiki.example.org/', 'link'),
-      tool('tool-tickets', '🎫', 'Tickets', 'https://tickets.example.org/', 'link'),
-    ],
-  },
-  {
-    id: 'card-files',
-    icon: '📁',
-    title: 'Ablage',
-    color: '#f0b429',
-    tools: [
-      tool('tool-home', '🏠', 'Persönlicher Ordner', '/home', 'path'),
-      tool('tool-tmp', '🗑️', 'Temporäre Dateien', '/tmp', 'path'),
-      tool('tool-docs', '📖', 'Dokumentation', '/usr/share/doc', 'path'),
-    ],
-  },
-  {
-    id: 'card-admin',
-    icon: '🛠️',
-    title: 'System',
-    color: '#2ea043',
-    tools: [
-      tool('tool-config', '⚙️', 'Konfiguration', '/etc', 'path'),
-      tool('tool-logs', '📜', 'Protokolle', '/var/log', 'path'),
-      tool('tool-status', '📈', 'Statusseite', 'https://status.example.org/', 'link'),
-    ],
-  },
-  {
-    id: 'card-project',
-    icon: '🚀',
-    title: 'Projekt Leuchtturm',
-    color: '#d6409f',
-    tools: [
-      tool('tool-board', '🗂️', 'Aufgabenboard', 'https://board.example.org/leuchtturm', 'link'),
-      tool('tool-repo', '🧬', 'Quelltext', 'https://code.example.org/leuchtturm', 'link'),
-      tool('tool-share', '🗄️', 'Projektablage', '/srv', 'path'),
-    ],
-  },
+  card('card-web', '🌐', 'Web', '#2f6fd6', [
+    tool('tool-mail', '📧', 'Webmail', 'https://mail.example.org/', 'link'),
+    tool('tool-cal', '📅', 'Kalender', 'https://calendar.example.org/', 'link'),
+    tool('tool-wiki', '📚', 'Team-Wiki', 'https://wiki.example.org/', 'link'),
+    tool('tool-tickets', '🎫', 'Tickets', 'https://tickets.example.org/', 'link'),
+  ]),
+  card('card-files', '📁', 'Ablage', '#f0b429', [
+    tool('tool-home', '🏠', 'Persönlicher Ordner', '/home', 'path'),
+    tool('tool-tmp', '🗑️', 'Temporäre Dateien', '/tmp', 'path'),
+    tool('tool-docs', '📖', 'Dokumentation', '/usr/share/doc', 'path'),
+  ]),
+  card('card-admin', '🛠️', 'System', '#2ea043', [
+    tool('tool-config', '⚙️', 'Konfiguration', '/etc', 'path'),
+    tool('tool-logs', '📜', 'Protokolle', '/var/log', 'path'),
+    tool('tool-status', '📈', 'Statusseite', 'https://status.example.org/', 'link'),
+  ]),
+  card('card-project', '🚀', 'Projekt Leuchtturm', '#d6409f', [
+    tool('tool-board', '🗂️', 'Aufgabenboard', 'https://board.example.org/leuchtturm', 'link'),
+    tool('tool-repo', '🧬', 'Quelltext', 'https://code.example.org/leuchtturm', 'link'),
+    tool('tool-share', '🗄️', 'Projektablage', '/srv', 'path'),
+  ]),
 ];
 
 const notes = [
