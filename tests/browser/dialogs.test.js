@@ -3,7 +3,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { hostCalls, pageSuite } from './harness.js';
-import { deck, toggleEditMode, openAddTool, overlayActive, appData, pageState, waitForFocus } from './editors-support.js';
+import { deck, toggleEditMode, openAddTool, overlayActive, appData, toolDialogContext, waitForFocus } from './editors-support.js';
 
 const openWithHost = pageSuite();
 
@@ -16,9 +16,12 @@ const openFromHelp = async (page, action) => {
   await page.click(`#help-content [data-action="${action}"]`);
 };
 
+// `context`: what the tool dialog holds while open (`modalContext`); the
+// other dialogs leave it empty.
 const DIALOGS = [
   {
     overlay: 'modal-overlay',
+    context: { mode: 'add', cardId: 'card-werk', toolId: null },
     open: async (page) => {
       await toggleEditMode(page);
       await openAddTool(page, 'card-werk');
@@ -56,9 +59,10 @@ async function closesEveryDialog(close) {
       const saves = (await hostCalls(page, 'save_settings')).length;
       await d.open(page);
       assert.equal(await overlayActive(page, d.overlay), true, d.overlay);
+      assert.deepEqual(await toolDialogContext(page), d.context ?? null, d.overlay);
       await close(page);
       assert.equal(await overlayActive(page, d.overlay), false, d.overlay);
-      assert.equal(await pageState(page, 'modalContext'), null, d.overlay);
+      assert.equal(await toolDialogContext(page), null, d.overlay);
       assert.deepEqual(await appData(page), before, d.overlay);
       assert.equal((await hostCalls(page, 'save_settings')).length, saves, d.overlay);
     } finally {
@@ -135,6 +139,7 @@ test('the closing buttons of the dialogs close them', async () => {
     await DIALOGS.find((d) => d.overlay === c.overlay).open(page);
     await page.click(c.button);
     assert.equal(await overlayActive(page, c.overlay), false, c.overlay);
+    assert.equal(await toolDialogContext(page), null, c.overlay);
   }
   await page.close();
 });

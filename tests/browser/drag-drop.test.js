@@ -104,9 +104,6 @@ test('a tool drag marks its target row and card, and every mark goes with the dr
   assert.deepEqual(own.flags, ['card-werk:drag-over', 'tool-wiki:dragging'], 'its own row shows no mark');
   // No dragend: the drop redrew the deck and the source row is gone.
   assert.deepEqual(drop.flags, []);
-  for (const key of ['dragSrcTool', 'dragSrcCard', 'dragSrcCardReorder']) {
-    assert.equal(await page.evaluate(async (k) => (await import('./deck/state.js')).state[k], key), null, key);
-  }
   await page.close();
 });
 

@@ -77,6 +77,13 @@ export const overlayActive = (page, id) =>
 export const pageState = (page, key) =>
   page.evaluate(async (k) => (await import(new URL('deck/state.js', location.href).href)).state[k], key);
 
+/** The tool dialog's context as ids: `{ mode, cardId, toolId }`, or null while it is closed. */
+export const toolDialogContext = (page) =>
+  page.evaluate(async () => {
+    const context = (await import(new URL('deck/state.js', location.href).href)).state.modalContext;
+    return context && { mode: context.mode, cardId: context.card?.id ?? null, toolId: context.tool?.id ?? null };
+  });
+
 /** A copy of the document as the page holds it in memory. */
 export const appData = (page) =>
   page.evaluate(async () =>

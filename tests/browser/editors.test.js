@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import { hostCalls, pageSuite } from './harness.js';
 import {
   deck, storedDoc, saveCount, waitForSaves, toggleEditMode, toolRow, cardView,
-  openAddTool, openEditTool, fillToolDialog, saveAndWait, overlayActive, appData, pageState, waitForFocus,
+  openAddTool, openEditTool, fillToolDialog, saveAndWait, overlayActive, appData, pageState, toolDialogContext, waitForFocus,
 } from './editors-support.js';
 
 const openWithHost = pageSuite();
@@ -56,6 +56,7 @@ test('saving a new tool cleans its target, derives its type and fills in the typ
     try {
       await toggleEditMode(page);
       await openAddTool(page, 'card-werk');
+      assert.deepEqual(await toolDialogContext(page), { mode: 'add', cardId: 'card-werk', toolId: null }, c.name);
       await fillToolDialog(page, c.input);
       const tools = toolsOf(await saveAndWait(page, '#modal-save'), 'card-werk');
       assert.deepEqual(tools.slice(0, 3).map((x) => x.id), ['tool-wiki', 'tool-bare', 'tool-edit'], c.name);
@@ -63,7 +64,7 @@ test('saving a new tool cleans its target, derives its type and fills in the typ
       assert.match(tools[3].id, /^tool-\d+$/, c.name);
       assert.deepEqual(withoutId(tools[3]), c.tool, c.name);
       assert.equal(await overlayActive(page, 'modal-overlay'), false, c.name);
-      assert.equal(await pageState(page, 'modalContext'), null, c.name);
+      assert.equal(await toolDialogContext(page), null, c.name);
     } finally {
       await page.close();
     }
@@ -115,6 +116,7 @@ test('editing a web link into a folder path retypes it and keeps the symbol show
     ['🌍', 'Wiki', 'https://wiki.example/'],
   );
   assert.equal(await page.textContent('#icon-preview'), '🌍');
+  assert.deepEqual(await toolDialogContext(page), { mode: 'edit', cardId: 'card-werk', toolId: 'tool-wiki' });
   await fillToolDialog(page, { url: ' "D:\\Projekte" ' });
   const tools = toolsOf(await saveAndWait(page, '#modal-save'), 'card-werk');
   assert.deepEqual(tools[0], { id: 'tool-wiki', icon: '🌍', name: 'Wiki', url: 'D:\\Projekte', type: 'path' });

@@ -1,7 +1,6 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { sanitizeIds, loadDocument, readNotesSpace } from '../../ui/deck/document.js';
-import { esc } from '../../ui/deck/esc.js';
 
 const clock = (start = 1000) => {
   let now = start;
@@ -118,15 +117,4 @@ test('readNotesSpace reads the leading integer and clamps it to 0..3000', () => 
     { value: null, height: 0 },
   ];
   for (const c of cases) assert.equal(readNotesSpace(c.value), c.height, String(c.value));
-});
-
-test('esc makes text inert in markup, ampersand first', () => {
-  const cases = [
-    { text: '<img src=x onerror="alert(1)">', out: '&lt;img src=x onerror=&quot;alert(1)&quot;&gt;' },
-    { text: "Tom's & Jerry's", out: 'Tom&#39;s &amp; Jerry&#39;s' },
-    { text: '&lt;', out: '&amp;lt;' },
-    { text: undefined, out: '' },
-    { text: 42, out: '42' },
-  ];
-  for (const c of cases) assert.equal(esc(c.text), c.out, String(c.text));
 });

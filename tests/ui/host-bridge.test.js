@@ -26,7 +26,7 @@ test('each method sends its command with the agreed argument keys', async () => 
   await bridge.openUrl('https://example.org');
   await bridge.openPath('C:\\Docs');
   await bridge.checkPaths(['C:\\Docs']);
-  await bridge.loadSettings();
+  await bridge.loadSettingsOutcome();
   assert.deepEqual(host.calls, [
     { command: 'save_settings', args: { data: { cards: [] } } },
     { command: 'launch_exe', args: { exePath: 'C:\\a.exe' } },
@@ -55,13 +55,12 @@ test('outcome records report success whatever the command returns, and failures 
 
 test('loading keeps a failed command apart from an empty store', async () => {
   const cases = [
-    { name: 'stored document', answer: () => ({ cards: [1] }), load: { cards: [1] }, outcome: { success: true, data: { cards: [1] } } },
-    { name: 'empty store', answer: () => ({}), load: {}, outcome: { success: true, data: {} } },
-    { name: 'failed command', answer: refuse('Kanal weg'), load: {}, outcome: { success: false, error: 'Kanal weg' } },
+    { name: 'stored document', answer: () => ({ cards: [1] }), outcome: { success: true, data: { cards: [1] } } },
+    { name: 'empty store', answer: () => ({}), outcome: { success: true, data: {} } },
+    { name: 'failed command', answer: refuse('Kanal weg'), outcome: { success: false, error: 'Kanal weg' } },
   ];
   for (const c of cases) {
     const bridge = createHostBridge(hostAnswering(c.answer));
-    assert.deepEqual(await bridge.loadSettings(), c.load, c.name);
     assert.deepEqual(await bridge.loadSettingsOutcome(), c.outcome, c.name);
   }
 });

@@ -34,7 +34,7 @@ export function createHostBridge(host) {
 
   const bridge = {
     /**
-     * Like loadSettings, but keeps a failed command apart from a store that
+     * The stored document. A failed command is kept apart from a store that
      * is empty: `{ success: true, data }` or `{ success: false, error }`.
      * The start-up needs the difference so that it never overwrites a file
      * it could not read.
@@ -45,11 +45,6 @@ export function createHostBridge(host) {
       } catch (error) {
         return { success: false, error: describeError(error) };
       }
-    },
-    /** The stored document, or an empty object when the command failed. */
-    async loadSettings() {
-      const result = await bridge.loadSettingsOutcome();
-      return result.success ? result.data : {};
     },
     saveSettings: (data) => outcome('save_settings', { data }),
     launchExe: (exePath) => outcome('launch_exe', { exePath }),

@@ -55,9 +55,6 @@ function endDrag() {
     drag.life.close();
     drag = null;
   }
-  state.dragSrcTool = null;
-  state.dragSrcCard = null;
-  state.dragSrcCardReorder = null;
   clearCardDropMarkers();
 }
 
@@ -70,8 +67,6 @@ function beginDrag(next, event) {
 
 function startToolDrag(event, { row, tool, card }) {
   beginDrag({ kind: 'tool', tool, card, view: null, source: row }, event);
-  state.dragSrcTool = tool.id;
-  state.dragSrcCard = card.id;
   event.dataTransfer.setData('text/plain', JSON.stringify({ toolId: tool.id, cardId: card.id }));
   // Faded only after the engine has taken its picture of the row.
   drag.life.later(() => row.classList.add('dragging'), 0);
@@ -79,7 +74,6 @@ function startToolDrag(event, { row, tool, card }) {
 
 function startCardDrag(event, grip, { view, card }) {
   beginDrag({ kind: 'card', tool: null, card, view, source: grip }, event);
-  state.dragSrcCardReorder = card.id;
   event.dataTransfer.setData(CARD_DRAG_TYPE, card.id);
   event.dataTransfer.setDragImage(view, DRAG_IMAGE_OFFSET, DRAG_IMAGE_OFFSET);
   drag.life.later(() => view.classList.add('card-dragging'), 0);

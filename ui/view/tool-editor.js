@@ -15,11 +15,8 @@ const EMPTY_PREVIEW = DEFAULT_ICONS.link;
 
 const el = (id) => document.getElementById(id);
 
-// `{ mode: 'add' | 'edit', card, tool }` while the dialog is open.
-let context = null;
-
 function openToolDialog(next, titleKey, subKey, tool = {}) {
-  context = next;
+  state.modalContext = next;
   el('modal-title').textContent = t(titleKey);
   el('modal-sub').textContent = t(subKey);
   resetSymbolField(el('input-icon'), el('icon-preview'), EMPTY_PREVIEW, tool.icon);
@@ -49,7 +46,7 @@ export function openEditTool(card, tool) {
 
 export function closeModal() {
   hideDialog(OVERLAY_ID);
-  context = null;
+  state.modalContext = null;
 }
 
 // Reads the dialog into the fields of a tool record.
@@ -67,13 +64,13 @@ function readToolFields() {
 // Writes nothing when the card or the tool has left the deck while the
 // dialog was open (a reset or import in between); the dialog still closes.
 export function saveModal() {
-  if (!context) return;
+  if (!state.modalContext) return;
   const fields = readToolFields();
   if (!fields.name) {
     showMessage(t('alert_name'));
     return;
   }
-  const { mode, card, tool } = context;
+  const { mode, card, tool } = state.modalContext;
   if (mode === 'add') addTool(state.appData, card, fields);
   else updateTool(state.appData, card, tool, fields);
   closeModal();
