@@ -12,7 +12,7 @@ import { render, applyDeadMarks, applySearch, searchKeydown, initDeckView, focus
 import { deleteCard, deleteTool } from './view/deletes.js';
 import { askConfirm, showMessage, showOutcome } from './view/messages.js';
 import { anyDialogOpen, initOverlays, setFocusFallback, singleClick } from './view/overlays.js';
-import { pageKeydown } from './view/page-keys.js';
+import { pageKeydown, swallowActivatingRepeat } from './view/page-keys.js';
 import { toggleEditMode } from './view/edit-mode.js';
 import { openAddTool, openEditTool, initToolEditor } from './view/tool-editor.js';
 import { openAddCard, openEditCard, initCardEditor } from './view/card-editor.js';
@@ -48,6 +48,8 @@ async function launch({ card, tool }) {
 }
 
 function wire() {
+  // Before every other key listener: a held Enter or Space acts once.
+  window.addEventListener('keydown', swallowActivatingRepeat, { capture: true });
   setReporter(showOutcome);
   setDeadMarkPainter(applyDeadMarks);
   // `deck: false`: only the notes changed, and their views drew it already.

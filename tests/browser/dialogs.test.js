@@ -75,6 +75,13 @@ test('Escape closes whichever dialog is open and drops its entries', async () =>
   await closesEveryDialog((page) => page.keyboard.press('Escape'));
 });
 
+test('Ctrl+F closes whichever dialog is open, drops its entries and only then focuses the search box', async () => {
+  await closesEveryDialog(async (page) => {
+    await page.keyboard.press('Control+f');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'search-box');
+  });
+});
+
 test('a click on the dimmed area closes its dialog', async () => {
   await closesEveryDialog((page) => page.mouse.click(6, VIEWPORT.height - 6));
 });

@@ -2,7 +2,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { hostCalls, pageSuite } from './harness.js';
-import { deck, inPage } from './core-support.js';
+import { deck, inPage, settled } from './core-support.js';
 
 const openWithHost = pageSuite();
 
@@ -116,5 +116,60 @@ test("the maker's signet asks the host to open the maker's site and leaves the p
   await page.waitForFunction(() => window.__fakeHost.calls.some((c) => c.command === 'open_url'));
   assert.deepEqual(await launches(page), [{ command: 'open_url', args: { url: 'https://tallwick.example/' } }]);
   assert.equal(page.url(), address);
+  await page.close();
+});
+
+// A key held down: the first press, then `repeats` key repeats, then the release.
+async function holdKey(page, key, repeats = 5) {
+  for (let i = 0; i <= repeats; i++) await page.keyboard.down(key);
+  await page.keyboard.up(key);
+}
+
+test('a held Enter or Space starts a tool once, also when its failure message was answered in between', async () => {
+  const cases = [
+    { name: 'Enter in the search box', focus: '#search-box', key: 'Enter', calls: ['open_url'] },
+    { name: 'Enter on a link tool', focus: main('tool-wiki'), key: 'Enter', calls: ['open_url'] },
+    { name: 'Enter on a path tool', focus: main('tool-docs'), key: 'Enter', calls: ['open_path'] },
+    { name: 'Space on a program tool', focus: main('tool-editor'), key: ' ', calls: ['launch_exe'] },
+    { name: 'Enter on a failing path tool', focus: main('tool-docs'), key: 'Enter', calls: ['open_path'], fails: 'open_path', messages: 1 },
+    { name: 'Enter on a failing program in the search', focus: '#search-box', type: 'edit', key: 'Enter', calls: ['launch_exe'], fails: 'launch_exe', messages: 1 },
+  ];
+  for (const c of cases) {
+    const { page, dialogs } = await openWithHost({ stored: deck() });
+    if (c.fails) {
+      await page.evaluate((command) => {
+        window.__fakeHost.handlers[command] = () => {
+          throw 'Datei nicht gefunden';
+        };
+      }, c.fails);
+    }
+    await page.focus(c.focus);
+    if (c.type) await page.keyboard.type(c.type);
+    await holdKey(page, c.key);
+    await page.waitForFunction((n) => window.__fakeHost.calls.filter((x) => x.command !== 'save_settings').length >= n, c.calls.length);
+    await settled(page);
+    assert.deepEqual((await launches(page)).map((x) => x.command), c.calls, c.name);
+    assert.equal(dialogs.length, c.messages ?? 0, c.name);
+    await page.close();
+  }
+});
+
+test('a held Enter saves the tool dialog once and does not open it again; in a note it keeps typing', async () => {
+  const { page } = await openWithHost({ stored: deck() });
+  await page.click('#btn-edit');
+  await page.click('.card[data-card-id="card-web"] .add-tool-btn');
+  await page.fill('#input-name', 'Neu');
+  await page.fill('#input-url', 'https://neu.example/');
+  await page.focus('#modal-save');
+  await holdKey(page, 'Enter');
+  await settled(page);
+  assert.equal(await page.locator('#modal-overlay.active').count(), 0, 'closed, and not opened again');
+  const tools = await inPage(page, () => window.__modules.state.appData.cards[0].tools.map((t) => t.name));
+  assert.deepEqual(tools, ['Team Wiki', 'Post', 'Neu']);
+
+  await page.click('#btn-new-note');
+  await page.focus('.sticky-note-textarea');
+  await holdKey(page, 'Enter', 3);
+  assert.equal(await page.inputValue('.sticky-note-textarea'), '\n\n\n\n');
   await page.close();
 });

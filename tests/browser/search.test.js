@@ -116,19 +116,39 @@ test('Enter on a program without a path opens its tool dialog', async () => {
   await page.close();
 });
 
-test('Escape in the search box clears it and leaves an open dialog open; outside it closes the dialog', async () => {
+test('Ctrl+F with a dialog open closes it, and Enter in the search then starts the hit with no dialog behind', async () => {
   const { page } = await openWithHost({ stored: deck() });
   await page.click('#btn-help');
   await page.waitForSelector('#help-modal-overlay.active');
   await page.keyboard.press('Control+f');
   assert.equal(await page.evaluate(() => document.activeElement.id), 'search-box');
+  assert.equal(await page.locator('.modal-overlay.active').count(), 0);
+  await page.keyboard.type('wiki');
+  assert.deepEqual((await shown(page)).tools, ['tool-wiki']);
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => window.__fakeHost.calls.some((c) => c.command === 'open_url'));
+  assert.deepEqual(await launches(page), [{ command: 'open_url', args: { url: 'https://wiki.example/start' } }]);
+  await page.close();
+});
+
+test('Escape in the search box clears it and closes nothing; outside it closes the dialogs', async () => {
+  const { page } = await openWithHost({ stored: deck() });
+  // Counts the Escapes that reach the page-wide handling.
+  await page.evaluate(() => {
+    window.__escapes = 0;
+    document.addEventListener('keydown', (event) => {
+      if (event.key === 'Escape') window.__escapes += 1;
+    });
+  });
+  await page.click('#search-box');
   await page.keyboard.type('wiki');
   assert.deepEqual((await shown(page)).tools, ['tool-wiki']);
   await page.keyboard.press('Escape');
   assert.equal(await page.inputValue('#search-box'), '');
   assert.deepEqual(await shown(page), ALL);
   assert.notEqual(await page.evaluate(() => document.activeElement.id), 'search-box');
-  assert.equal(await page.locator('#help-modal-overlay.active').count(), 1);
+  assert.equal(await page.evaluate(() => window.__escapes), 0, 'the search kept its Escape');
+  await page.click('#btn-help');
   await page.keyboard.press('Escape');
   assert.equal(await page.locator('#help-modal-overlay.active').count(), 0);
   await page.close();
