@@ -81,6 +81,13 @@ test('rich texts, prefixes, suffixes and placeholders keep their shape in every 
     assert.ok(texts.no_path_suffix.startsWith(' '), where('no_path_suffix'));
     assert.equal(count(texts.search_none, '{q}'), 1, where('search_none'));
     assert.equal(count(texts.load_fail, '{e}'), 1, where('load_fail'));
+    const places = [
+      ['confirm_open_all', ['{n}', '{card}', '{programs}', '{paths}', '{links}']],
+      ['open_all_progress', ['{card}', '{done}', '{n}']],
+    ];
+    for (const [key, names] of places) {
+      for (const name of names) assert.equal(count(texts[key], name), 1, `${where(key)} ${name}`);
+    }
     assert.ok(texts.save_fail_pre.includes('\n\n') && texts.save_fail_post.startsWith('\n\n'), where('save_fail'));
     const markup = Object.entries(texts).filter(
       ([key, value]) =>

@@ -6,7 +6,6 @@ import {
   hotkeyOf,
   shortcutOfKeys,
   storeHotkey,
-  toolsToOpen,
 } from '../../ui/deck/launcher-settings.js';
 
 test('stored launcher settings fall back to their defaults', () => {
@@ -44,21 +43,4 @@ test('storing a shortcut reports whether the document changed', () => {
   assert.equal(storeHotkey(doc, 'Ctrl+Alt+K'), false);
   assert.equal(doc.hotkey, 'Ctrl+Alt+K');
   assert.equal(storeHotkey(null, 'x'), false);
-});
-
-test('open all takes the tools with a target, in deck order, skipping foreign elements', () => {
-  const card = {
-    tools: [
-      { id: 'a', url: 'https://a.example/' },
-      null,
-      { id: 'b', url: '   ' },
-      { id: 'c', url: 'C:\\x.exe', type: 'local' },
-      { id: 'd' },
-    ],
-  };
-  assert.deepEqual(
-    toolsToOpen(card).map((tool) => tool.id),
-    ['a', 'c'],
-  );
-  assert.deepEqual(toolsToOpen(null), []);
 });

@@ -3,13 +3,10 @@
 // top-level keys that older versions carry along unread.
 import { documentChanged } from './changes.js';
 import { hostBridge } from './host-bridge.js';
-import { isRecord, toolsOf } from './records.js';
+import { isRecord } from './records.js';
 import { state } from './state.js';
 
 export const DEFAULT_HOTKEY = 'Ctrl+Alt+Space';
-
-/** Above this many tools, "open all" asks first. */
-export const OPEN_ALL_WITHOUT_ASKING = 5;
 
 /** The stored shortcut: the default when missing or no text; '' means off. */
 export function hotkeyOf(data) {
@@ -83,11 +80,6 @@ export function shortcutOfKeys(keys) {
   if (keys.metaKey) parts.push('Meta');
   parts.push(name);
   return parts.join('+');
-}
-
-/** The tools "open all" starts, in deck order: those with a target. */
-export function toolsToOpen(card) {
-  return toolsOf(card).filter((tool) => typeof tool.url === 'string' && tool.url.trim() !== '');
 }
 
 /**

@@ -19,17 +19,13 @@ export const initialState = () => ({
   saveNotesTimer: null,
   reclampTimer: null,
   editMode: false,
+  // The tool dialog's context while it is open: `{ mode: 'add' | 'edit', card, tool }`.
   modalContext: null,
-  cardModalMode: 'add',
-  editCardId: null,
-  cardColorSel: '',
-  dragSrcTool: null,
-  dragSrcCard: null,
-  dragSrcCardReorder: null,
   searchQuery: '',
   missingTools: new Set(),
+  // The running "open all" (deck/open-all.js), null when none runs.
+  openAllRun: null,
   deadCheckTimer: null,
-  currentLang: 'de',
   // The load command's error text when it failed in this run: saving is then
   // held back, so that an unread settings file is never replaced.
   loadFailed: null,

@@ -147,7 +147,11 @@ export const DE = {
   footer_help: '❓ Wie funktioniert Ankerpad?',
   btn_settings: '⚙️ Einstellungen',
   title_open_all: 'Alle Tools dieser Karte öffnen',
-  confirm_open_all: 'Wirklich alle {n} Tools dieser Karte öffnen?',
+  confirm_open_all:
+    'Alle {n} Tools der Karte „{card}“ öffnen?\n\n💻 Programme: {programs}\n📂 Pfade: {paths}\n🔗 Links: {links}',
+  open_all_progress: 'Öffne „{card}“: {done} von {n}',
+  open_all_stop: '⏹ Stopp',
+  title_open_all_stop: 'Öffnen anhalten (Esc)',
   set_title: '⚙️ Einstellungen',
   set_sub: 'Ankerpad von überall aufrufen und mit der Sitzung starten',
   set_hotkey: '⌨️ Globales Tastenkürzel',

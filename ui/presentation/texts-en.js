@@ -140,7 +140,11 @@ export const EN = {
   footer_help: '❓ How does Ankerpad work?',
   btn_settings: '⚙️ Settings',
   title_open_all: 'Open all tools of this card',
-  confirm_open_all: 'Really open all {n} tools of this card?',
+  confirm_open_all:
+    'Open all {n} tools of the card “{card}”?\n\n💻 Programs: {programs}\n📂 Paths: {paths}\n🔗 Links: {links}',
+  open_all_progress: 'Opening “{card}”: {done} of {n}',
+  open_all_stop: '⏹ Stop',
+  title_open_all_stop: 'Stop opening (Esc)',
   set_title: '⚙️ Settings',
   set_sub: 'Call up Ankerpad from anywhere and start it with your session',
   set_hotkey: '⌨️ Global shortcut',

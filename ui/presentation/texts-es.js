@@ -145,7 +145,11 @@ export const ES = {
   footer_help: '❓ ¿Cómo funciona Ankerpad?',
   btn_settings: '⚙️ Ajustes',
   title_open_all: 'Abrir todas las herramientas de esta tarjeta',
-  confirm_open_all: '¿Abrir de verdad las {n} herramientas de esta tarjeta?',
+  confirm_open_all:
+    '¿Abrir las {n} herramientas de la tarjeta «{card}»?\n\n💻 Programas: {programs}\n📂 Rutas: {paths}\n🔗 Enlaces: {links}',
+  open_all_progress: 'Abriendo «{card}»: {done} de {n}',
+  open_all_stop: '⏹ Detener',
+  title_open_all_stop: 'Detener la apertura (Esc)',
   set_title: '⚙️ Ajustes',
   set_sub: 'Llama a Ankerpad desde cualquier sitio e inícialo con la sesión',
   set_hotkey: '⌨️ Atajo de teclado global',

@@ -144,7 +144,11 @@ export const FR = {
   footer_help: '❓ Comment fonctionne Ankerpad ?',
   btn_settings: '⚙️ Paramètres',
   title_open_all: 'Ouvrir tous les outils de cette carte',
-  confirm_open_all: 'Vraiment ouvrir les {n} outils de cette carte ?',
+  confirm_open_all:
+    'Ouvrir les {n} outils de la carte « {card} » ?\n\n💻 Programmes : {programs}\n📂 Chemins : {paths}\n🔗 Liens : {links}',
+  open_all_progress: 'Ouverture de « {card} » : {done} sur {n}',
+  open_all_stop: '⏹ Arrêter',
+  title_open_all_stop: 'Arrêter l’ouverture (Échap)',
   set_title: '⚙️ Paramètres',
   set_sub: 'Appeler Ankerpad de partout et le lancer avec la session',
   set_hotkey: '⌨️ Raccourci clavier global',

@@ -145,7 +145,11 @@ export const IT = {
   footer_help: '❓ Come funziona Ankerpad?',
   btn_settings: '⚙️ Impostazioni',
   title_open_all: 'Apri tutti gli strumenti di questa scheda',
-  confirm_open_all: 'Aprire davvero tutti i {n} strumenti di questa scheda?',
+  confirm_open_all:
+    'Aprire tutti i {n} strumenti della scheda «{card}»?\n\n💻 Programmi: {programs}\n📂 Percorsi: {paths}\n🔗 Link: {links}',
+  open_all_progress: 'Apertura di «{card}»: {done} di {n}',
+  open_all_stop: '⏹ Ferma',
+  title_open_all_stop: 'Interrompi l’apertura (Esc)',
   set_title: '⚙️ Impostazioni',
   set_sub: 'Richiama Ankerpad da qualsiasi punto e avvialo con la sessione',
   set_hotkey: '⌨️ Scorciatoia da tastiera globale',
