@@ -82,6 +82,25 @@ test('Ctrl+F closes whichever dialog is open, drops its entries and only then fo
   });
 });
 
+test('an opened dialog takes the focus at once, also one the help opens, so that no control behind it holds it', async () => {
+  const { page } = await open();
+  const holder = (overlay) =>
+    page.evaluate((id) => {
+      const active = document.activeElement;
+      return document.getElementById(id).contains(active) ? 'the dialog' : active.id || active.localName;
+    }, overlay);
+  await page.click('#btn-help');
+  assert.equal(await holder('help-modal-overlay'), 'the dialog');
+  await page.evaluate(async () => {
+    document.querySelector('#help-content [data-action="help-export"]').click();
+    // Before the export dialog's own first field takes the focus.
+    await new Promise((resolve) => setTimeout(resolve, 0));
+  });
+  assert.equal(await holder('export-modal-overlay'), 'the dialog');
+  await waitForFocus(page, 'export-save');
+  await page.close();
+});
+
 test('a click on the dimmed area closes its dialog', async () => {
   await closesEveryDialog((page) => page.mouse.click(6, VIEWPORT.height - 6));
 });

@@ -63,10 +63,17 @@ export function showDialog(id, { focus = null } = {}) {
   if (!entry.open) {
     entry.opener = document.activeElement instanceof HTMLElement ? document.activeElement : null;
     entry.open = openLifetime();
-    const box = view.querySelector('.modal') ?? view;
-    entry.open.on(document, 'keydown', (event) => trapTab(box, event));
+    entry.open.on(document, 'keydown', (event) => trapTab(view.querySelector('.modal') ?? view, event));
   }
   view.classList.add('active');
+  // At once into the box, until its first field takes the focus: left on the
+  // control behind, the focus would take Enter to the deck (a tool, or the
+  // opener again).
+  const box = view.querySelector('.modal') ?? view;
+  if (!box.contains(document.activeElement)) {
+    box.tabIndex = -1;
+    box.focus({ preventScroll: true });
+  }
   if (focus) entry.open.later(() => focus.focus(), FOCUS_DELAY_MS);
 }
 
