@@ -82,6 +82,7 @@ Expected<Host::Start> Host::start() {
     QApplication::setApplicationName(identity::applicationId);
     // Only the tray's quit item ends the program, also when a dialog was the last window seen.
     QApplication::setQuitOnLastWindowClosed(false);
+    qApp->installEventFilter(&m_repeatGuard);
 
     const auto lockPath = platform::SingleInstance::defaultLockPath();
     if (!lockPath.ok()) return Failure{lockPath.error()};

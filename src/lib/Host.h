@@ -17,6 +17,7 @@
 #include "../platform/qt/QtSaveDialog.h"
 #include "../platform/qt/SingleInstance.h"
 #include "ExternalDrops.h"
+#include "KeyRepeatGuard.h"
 #include "MainWindow.h"
 #include "TrayController.h"
 
@@ -63,6 +64,7 @@ private:
     std::unique_ptr<HotkeyState> m_hotkeys;
     std::unique_ptr<platform::Autostart> m_autostart;
     bool m_stayInTray = false;
+    KeyRepeatGuard m_repeatGuard;
     std::unique_ptr<CommandChannel> m_channel;
     // Declared before the window: the page made with the profile has to go first.
     std::unique_ptr<QWebEngineProfile> m_profile;
