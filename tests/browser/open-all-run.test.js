@@ -20,7 +20,8 @@ function mixedCard(links) {
     { id: 'd1', name: 'Plan', url: 'D:\\Plan.pdf', type: 'path' },
     { id: 'd2', name: 'Team', url: '\\\\srv\\team', type: 'path' },
   ];
-  for (let i = 0; i < links; i++) tools.push({ id: `l${i}`, name: `Link ${i}`, url: `https://l${i}.example/`, type: 'link' });
+  for (let i = 0; i < links; i++)
+    tools.push({ id: `l${i}`, name: `Link ${i}`, url: `https://l${i}.example/`, type: 'link' });
   return { cards: [{ id: 'c', title: 'Alles {n}', tools }], notes: [] };
 }
 
@@ -29,7 +30,7 @@ const progressShown = (page) =>
     const bar = document.getElementById('open-all-bar');
     return {
       shown: bar.getClientRects().length > 0,
-      text: document.getElementById('open-all-text').textContent,
+      text: `${document.getElementById('open-all-text').textContent} ${document.getElementById('open-all-count').textContent}`,
       value: document.getElementById('open-all-meter').value,
     };
   });
@@ -58,10 +59,18 @@ test('a long open-all names what it opens, shows its progress, and its stop butt
       },
     ]);
     await page.waitForFunction(() => window.__fakeHost.calls.some((x) => x.command === 'launch_exe'));
-    assert.deepEqual(await progressShown(page), { shown: true, text: 'Öffne „Alles {n}“: 1 von 300', value: 1 }, c.name);
+    assert.deepEqual(
+      await progressShown(page),
+      { shown: true, text: 'Öffne „Alles {n}“: 1 von 300', value: 1 },
+      c.name,
+    );
     await page.clock.runFor(OPEN_ALL_PACE_MS);
     await page.waitForFunction(() => window.__fakeHost.calls.filter((x) => x.command === 'launch_exe').length === 2);
-    assert.deepEqual(await progressShown(page), { shown: true, text: 'Öffne „Alles {n}“: 2 von 300', value: 2 }, c.name);
+    assert.deepEqual(
+      await progressShown(page),
+      { shown: true, text: 'Öffne „Alles {n}“: 2 von 300', value: 2 },
+      c.name,
+    );
     await c.stop(page);
     await page.clock.runFor(OPEN_ALL_PACE_MS * 10);
     await page.waitForFunction(() => document.getElementById('open-all-bar').getClientRects().length === 0);

@@ -239,7 +239,7 @@ describe('held keys, Ctrl+F and a long "open all" in the running program', { tim
     await waitFor('the first links to open', async () => (await opened()) >= 3);
     const progress = await app.page.evaluate(() => ({
       shown: document.getElementById('open-all-bar').getClientRects().length > 0,
-      text: document.getElementById('open-all-text').textContent,
+      text: `${document.getElementById('open-all-text').textContent} ${document.getElementById('open-all-count').textContent}`,
     }));
     assert.equal(progress.shown, true);
     assert.match(progress.text, new RegExp(`^Öffne „Riesig“: \\d+ von ${HUGE}$`));
@@ -247,8 +247,8 @@ describe('held keys, Ctrl+F and a long "open all" in the running program', { tim
     await desktop.x.key('Escape');
     await app.page.waitForFunction(() => document.getElementById('open-all-bar').getClientRects().length === 0);
     // The bar's last words name how many the run started before it ended.
-    const last = await app.page.textContent('#open-all-text');
-    const started = Number(new RegExp(`: (\\d+) von ${HUGE}$`).exec(last)?.[1]);
+    const last = await app.page.textContent('#open-all-count');
+    const started = Number(new RegExp(`^(\\d+) von ${HUGE}$`).exec(last)?.[1]);
     assert.ok(started >= 3 && started < HUGE, `${last}: ended early`);
     await waitFor('the started links in the log', async () => (await opened()) >= started);
     assert.deepEqual(

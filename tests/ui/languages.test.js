@@ -83,7 +83,8 @@ test('rich texts, prefixes, suffixes and placeholders keep their shape in every 
     assert.equal(count(texts.load_fail, '{e}'), 1, where('load_fail'));
     const places = [
       ['confirm_open_all', ['{n}', '{card}', '{programs}', '{paths}', '{links}']],
-      ['open_all_progress', ['{card}', '{done}', '{n}']],
+      ['open_all_progress', ['{card}']],
+      ['open_all_count', ['{done}', '{n}']],
     ];
     for (const [key, names] of places) {
       for (const name of names) assert.equal(count(texts[key], name), 1, `${where(key)} ${name}`);

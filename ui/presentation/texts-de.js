@@ -149,7 +149,8 @@ export const DE = {
   title_open_all: 'Alle Tools dieser Karte öffnen',
   confirm_open_all:
     'Alle {n} Tools der Karte „{card}“ öffnen?\n\n💻 Programme: {programs}\n📂 Pfade: {paths}\n🔗 Links: {links}',
-  open_all_progress: 'Öffne „{card}“: {done} von {n}',
+  open_all_progress: 'Öffne „{card}“:',
+  open_all_count: '{done} von {n}',
   open_all_stop: '⏹ Stopp',
   title_open_all_stop: 'Öffnen anhalten (Esc)',
   set_title: '⚙️ Einstellungen',

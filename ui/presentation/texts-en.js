@@ -142,7 +142,8 @@ export const EN = {
   title_open_all: 'Open all tools of this card',
   confirm_open_all:
     'Open all {n} tools of the card “{card}”?\n\n💻 Programs: {programs}\n📂 Paths: {paths}\n🔗 Links: {links}',
-  open_all_progress: 'Opening “{card}”: {done} of {n}',
+  open_all_progress: 'Opening “{card}”:',
+  open_all_count: '{done} of {n}',
   open_all_stop: '⏹ Stop',
   title_open_all_stop: 'Stop opening (Esc)',
   set_title: '⚙️ Settings',

@@ -147,7 +147,8 @@ export const ES = {
   title_open_all: 'Abrir todas las herramientas de esta tarjeta',
   confirm_open_all:
     '¿Abrir las {n} herramientas de la tarjeta «{card}»?\n\n💻 Programas: {programs}\n📂 Rutas: {paths}\n🔗 Enlaces: {links}',
-  open_all_progress: 'Abriendo «{card}»: {done} de {n}',
+  open_all_progress: 'Abriendo «{card}»:',
+  open_all_count: '{done} de {n}',
   open_all_stop: '⏹ Detener',
   title_open_all_stop: 'Detener la apertura (Esc)',
   set_title: '⚙️ Ajustes',

@@ -146,7 +146,8 @@ export const FR = {
   title_open_all: 'Ouvrir tous les outils de cette carte',
   confirm_open_all:
     'Ouvrir les {n} outils de la carte « {card} » ?\n\n💻 Programmes : {programs}\n📂 Chemins : {paths}\n🔗 Liens : {links}',
-  open_all_progress: 'Ouverture de « {card} » : {done} sur {n}',
+  open_all_progress: 'Ouverture de « {card} » :',
+  open_all_count: '{done} sur {n}',
   open_all_stop: '⏹ Arrêter',
   title_open_all_stop: 'Arrêter l’ouverture (Échap)',
   set_title: '⚙️ Paramètres',

@@ -147,7 +147,8 @@ export const IT = {
   title_open_all: 'Apri tutti gli strumenti di questa scheda',
   confirm_open_all:
     'Aprire tutti i {n} strumenti della scheda «{card}»?\n\n💻 Programmi: {programs}\n📂 Percorsi: {paths}\n🔗 Link: {links}',
-  open_all_progress: 'Apertura di «{card}»: {done} di {n}',
+  open_all_progress: 'Apertura di «{card}»:',
+  open_all_count: '{done} di {n}',
   open_all_stop: '⏹ Ferma',
   title_open_all_stop: 'Interrompi l’apertura (Esc)',
   set_title: '⚙️ Impostazioni',

@@ -36,11 +36,9 @@ function showProgress(card, run) {
     bar.classList.remove('active');
     return;
   }
-  byId('open-all-text').textContent = fill(t('open_all_progress'), {
-    card: cardTitle(card),
-    done: run.started,
-    n: run.total,
-  });
+  // The card's name may be cut short; the count never is.
+  byId('open-all-text').textContent = fill(t('open_all_progress'), { card: cardTitle(card) });
+  byId('open-all-count').textContent = fill(t('open_all_count'), { done: run.started, n: run.total });
   const meter = byId('open-all-meter');
   meter.max = run.total;
   meter.value = run.started;

@@ -60,16 +60,16 @@ function trapTab(box, event) {
 export function showDialog(id, { focus = null } = {}) {
   const entry = dialogs.get(id);
   const view = overlay(id);
+  const box = view.querySelector('.modal') ?? view;
   if (!entry.open) {
     entry.opener = document.activeElement instanceof HTMLElement ? document.activeElement : null;
     entry.open = openLifetime();
-    entry.open.on(document, 'keydown', (event) => trapTab(view.querySelector('.modal') ?? view, event));
+    entry.open.on(document, 'keydown', (event) => trapTab(box, event));
   }
   view.classList.add('active');
   // At once into the box, until its first field takes the focus: left on the
   // control behind, the focus would take Enter to the deck (a tool, or the
   // opener again).
-  const box = view.querySelector('.modal') ?? view;
   if (!box.contains(document.activeElement)) {
     box.tabIndex = -1;
     box.focus({ preventScroll: true });
