@@ -2,12 +2,16 @@
 
 #include <QEvent>
 #include <QMetaObject>
+#include <algorithm>
 
 namespace ankerpad {
 
 using nlohmann::json;
 
 namespace {
+
+// Bounds what waits for a page that does not come: the notices are a user's presses and clicks.
+constexpr std::size_t kMaxUnheard = 16;
 
 QString encode(const json& value) {
     // Replacing rather than throwing: a reply must always be deliverable.
@@ -31,7 +35,24 @@ void CommandChannel::invoke(int id, const QString& command, const QString& argsJ
 }
 
 void CommandChannel::tell(const QString& name, const json& payload) {
-    emit notice(name, encode(payload));
+    Notice told{name, encode(payload)};
+    if (m_listening) {
+        emit notice(told.name, told.payloadJson);
+        return;
+    }
+    // The same notice twice (the shortcut pressed again while the page loads) means it once.
+    if (std::find(m_unheard.begin(), m_unheard.end(), told) != m_unheard.end()) return;
+    if (m_unheard.size() == kMaxUnheard) m_unheard.pop_front();
+    m_unheard.push_back(std::move(told));
+}
+
+void CommandChannel::listen() {
+    m_listening = true;
+    while (m_listening && !m_unheard.empty()) {
+        const Notice next = m_unheard.front();
+        m_unheard.pop_front();
+        emit notice(next.name, next.payloadJson);
+    }
 }
 
 void CommandChannel::scheduleNext() {

@@ -28,8 +28,15 @@ public:
 
     // Tells the page something that happened on the host's side (the global shortcut brought
     // the window up, a tray item asks for a dialog): `notice` with the name and `payload` as
-    // JSON text.
+    // JSON text. Until the page listens (still starting, or discarded and loading again), the
+    // notices wait and come in order when it does, so that a shortcut pressed then still counts.
     void tell(const QString& name, const nlohmann::json& payload = nlohmann::json::object());
+
+    // Called by the page's bridge once it hears notices.
+    Q_INVOKABLE void listen();
+
+    // The page went away (loads anew, or was discarded): notices wait for the next listen().
+    void pageGone() { m_listening = false; }
 
 protected:
     bool event(QEvent* event) override;
@@ -48,6 +55,14 @@ private:
         QString argsJson;
     };
 
+    struct Notice {
+        QString name;
+        QString payloadJson;
+        bool operator==(const Notice& other) const {
+            return name == other.name && payloadJson == other.payloadJson;
+        }
+    };
+
     void scheduleNext();
     void runNext();
 
@@ -55,6 +70,8 @@ private:
     std::deque<Call> m_pending;
     bool m_running = false;
     bool m_scheduled = false;
+    bool m_listening = false;
+    std::deque<Notice> m_unheard;
 };
 
 }  // namespace ankerpad

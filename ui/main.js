@@ -29,6 +29,9 @@ import { state } from './deck/state.js';
 import { applyLang, changeLang, initLanguage } from './view/language.js';
 import { toggleTheme } from './view/theme-toggle.js';
 import { initNightSky } from './view/night-sky.js';
+import { initHiddenWindow } from './view/hidden-window.js';
+import { initWindowFocus } from './view/window-focus.js';
+import { installMotion } from './presentation/motion.js';
 import { generateStars } from './presentation/sky-view.js';
 import { openMakerSite } from './view/footer.js';
 import { buildSymbolGrids } from './view/emoji-picker.js';
@@ -39,6 +42,21 @@ import { applyNotesSpace, initNotesSpaceBar, migrateNotesIntoSpace } from './not
 import { createNote, initNotes, renderNotes } from './notes/notes.js';
 
 const byId = (id) => document.getElementById(id);
+
+// Settled once the start-up is over, whether it succeeded or not.
+let startUpOver;
+const pageUp = new Promise((resolve) => {
+  startUpOver = resolve;
+});
+
+// Ready to type, unless a dialog is open and holds the focus.
+function focusSearch() {
+  if (anyDialogOpen()) return;
+  byId('search-box').focus();
+  byId('search-box').select();
+  // Read by the idle benchmark over the debugging port, like the start's mark.
+  performance.mark('ankerpad-summoned');
+}
 const on = (id, type, handler) => byId(id).addEventListener(type, handler);
 
 async function launch({ card, tool }) {
@@ -65,6 +83,8 @@ function wire() {
     rebuildPickers: buildSymbolGrids,
   });
   initOverlays();
+  installMotion();
+  initWindowFocus();
   initNightSky();
   setFocusFallback(focusSuccessor);
   initDialogs();
@@ -111,19 +131,16 @@ function wire() {
   on('search-box', 'input', applySearch);
   on('search-box', 'keydown', (event) => searchKeydown(event, launch));
   document.addEventListener('keydown', pageKeydown);
-  // The global shortcut brought the window up: ready to type, unless a dialog
-  // is open and holds the focus.
-  onHostNotice('summon', () => {
-    if (anyDialogOpen()) return;
-    byId('search-box').focus();
-    byId('search-box').select();
-  });
+  // The global shortcut brought the window up. Pressed while the page still
+  // starts, it waits for the search box to be there.
+  onHostNotice('summon', () => pageUp.then(focusSearch));
   onHostNotice('open_settings', () => openSettings());
   onHostNotice('open_card', ({ cardId } = {}) => {
     const card = cardsOf(state.appData).find((c) => c.id === cardId);
     if (card) openAllTools(card);
   });
   window.addEventListener('blur', flushSaves);
+  initHiddenWindow();
 }
 
 // The body is hidden in the markup until the start-up shows it (index.html).
@@ -157,6 +174,10 @@ async function start() {
     // Also after a failed start, which has its message to show.
     showPage();
     window.__ankerpadStarted = true;
+    startUpOver();
+    // The host discarded the page while the window was hidden; it comes back
+    // as if called by the shortcut.
+    if (document.wasDiscarded) focusSearch();
     // Once the first frame with the deck is drawn (a task after the frame's
     // own work). The start-up benchmark reads this mark through the
     // debugging port, as it reads the bare engine window's, set the same way.

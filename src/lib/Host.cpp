@@ -3,6 +3,7 @@
 #include <QIcon>
 #include <QLoggingCategory>
 #include <QPixmap>
+#include <QTimer>
 #include <iostream>
 
 #include "../DropCommands.h"
@@ -12,6 +13,7 @@
 #include "../TrayLauncher.h"
 #include "../platform/DataFolder.h"
 #include "../platform/LaunchFeedback.h"
+#include "../platform/FreeMemory.h"
 #include "../platform/qt/Rendering.h"
 #include "AppIdentity.h"
 #include "AppScheme.h"
@@ -23,6 +25,46 @@ namespace {
 
 // Which renderer draws the window: QT_LOGGING_RULES='ankerpad.rendering.debug=true'.
 Q_LOGGING_CATEGORY(lcRendering, "ankerpad.rendering", QtWarningMsg)
+// What becomes of the hidden window's page: QT_LOGGING_RULES='ankerpad.lifecycle.debug=true'.
+Q_LOGGING_CATEGORY(lcLifecycle, "ankerpad.lifecycle", QtWarningMsg)
+
+// Test seam: the discard delay in milliseconds, so that tests need not wait minutes.
+constexpr char kDiscardDelayVariable[] = "ANKERPAD_DISCARD_AFTER_MS";
+
+// The engine ends the renderer and tears down what the page held in tasks of its own; the
+// freed memory is handed back once they have run.
+constexpr std::chrono::seconds kReturnMemoryDelay{2};
+
+PageLifecycle::State lifecycleState(QWebEnginePage::LifecycleState state) {
+    switch (state) {
+        case QWebEnginePage::LifecycleState::Frozen:
+            return PageLifecycle::State::Frozen;
+        case QWebEnginePage::LifecycleState::Discarded:
+            return PageLifecycle::State::Discarded;
+        case QWebEnginePage::LifecycleState::Active:
+            break;
+    }
+    return PageLifecycle::State::Active;
+}
+
+QWebEnginePage::LifecycleState engineState(PageLifecycle::State state) {
+    switch (state) {
+        case PageLifecycle::State::Frozen:
+            return QWebEnginePage::LifecycleState::Frozen;
+        case PageLifecycle::State::Discarded:
+            return QWebEnginePage::LifecycleState::Discarded;
+        case PageLifecycle::State::Active:
+            break;
+    }
+    return QWebEnginePage::LifecycleState::Active;
+}
+
+std::chrono::milliseconds discardDelay() {
+    bool ok = false;
+    const int set = qEnvironmentVariableIntValue(kDiscardDelayVariable, &ok);
+    if (ok && set >= 0) return std::chrono::milliseconds(set);
+    return PageLifecycle::kDiscardDelay;
+}
 
 constexpr int kIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
 
@@ -97,7 +139,7 @@ Expected<Host::Start> Host::start() {
         return Start::HandedOver;
     }
     QObject::connect(m_instance.get(), &platform::SingleInstance::activationRequested,
-                     [] { showMainWindow(); });
+                     [this] { showWindow(); });
 
     registerHostCommands(m_registry,
                          HostServices{m_store, m_actions, m_saveDialog, [this](const nlohmann::json& saved) {
@@ -105,22 +147,71 @@ Expected<Host::Start> Host::start() {
                                       }});
     registerDropCommands(m_registry,
                          DropServices{[this] { return m_drops ? m_drops->take() : QStringList(); }});
+    // The page's answer once its window is hidden: pending saves are written, and whether it
+    // may be discarded.
+    m_registry.add("page_hidden", {{"discardable", ArgType::Boolean}}, [this](const nlohmann::json& args) {
+        if (m_lifecycle) m_lifecycle->pageHidden(args.at("discardable").get<bool>());
+        return CommandResult(nlohmann::json(nullptr));
+    });
     // Read once for the shortcut, the tray menu and the page's first load: a big deck takes
     // tens of milliseconds to parse, and the page waits for the GUI thread meanwhile.
     const nlohmann::json& stored = m_store.loadAtStart();
     startLauncher(stored);
     m_channel = std::make_unique<CommandChannel>(m_registry);
 
-    if (auto error = createWindow()) return Failure{*error};
     if (auto error = createTray(stored)) return Failure{*error};
-
-    m_window->placeCentred();
     // Started with the session, the program waits in the tray until it is called.
     if (m_stayInTray) return Start::Running;
+    if (auto error = ensureWindow()) return Failure{*error};
     m_window->show();
     m_window->raise();
     m_window->activateWindow();
     return Start::Running;
+}
+
+ErrorText Host::ensureWindow() {
+    if (m_window) return std::nullopt;
+    if (auto error = createWindow()) return error;
+    createLifecycle();
+    m_window->placeCentred();
+    return std::nullopt;
+}
+
+void Host::showWindow() {
+    if (auto error = ensureWindow()) {
+        // Only a program built without its own resources gets here; it cannot show anything.
+        std::cerr << "Fehler beim Starten von Ankerpad: " << error->toStdString() << std::endl;
+        QCoreApplication::exit(1);
+        return;
+    }
+    showMainWindow();
+}
+
+void Host::createLifecycle() {
+    QWebEnginePage& page = m_window->page();
+    PageLifecycle::Page control{
+        [&page] { return lifecycleState(page.lifecycleState()); },
+        [&page](PageLifecycle::State state) {
+            page.setLifecycleState(engineState(state));
+            qCDebug(lcLifecycle) << "page now" << page.lifecycleState();
+        },
+        [this] {
+            if (m_channel) m_channel->pageGone();
+            QTimer::singleShot(kReturnMemoryDelay, m_lifecycle.get(), [] { platform::returnFreeMemory(); });
+        }};
+    m_lifecycle = std::make_unique<PageLifecycle>(std::move(control), discardDelay());
+    QObject::connect(m_lifecycle.get(), &PageLifecycle::kept,
+                     [](const QString& reason) { qCDebug(lcLifecycle).noquote() << "page kept:" << reason; });
+    QObject::connect(m_window.get(), &MainWindow::shownChanged, m_lifecycle.get(), [this](bool shown) {
+        if (shown)
+            m_lifecycle->windowShown();
+        else
+            m_lifecycle->windowHidden();
+    });
+    // A page that loads anew (after a discard) hears nothing until its bridge listens again.
+    QObject::connect(&page, &QWebEnginePage::loadStarted, m_lifecycle.get(), [this] {
+        if (m_channel) m_channel->pageGone();
+    });
 }
 
 void Host::startLauncher(const nlohmann::json& stored) {
@@ -134,13 +225,14 @@ void Host::startLauncher(const nlohmann::json& stored) {
 }
 
 void Host::onShortcut() {
-    if (!m_window) return;
-    if (m_window->isVisible() && !m_window->isMinimized() && m_shortcut->hasFocus(m_window->winId())) {
+    if (m_window && m_window->isVisible() && !m_window->isMinimized() &&
+        m_shortcut->hasFocus(m_window->winId())) {
         m_window->hide();
         return;
     }
-    const bool wasVisible = m_window->isVisible();
-    showMainWindow();
+    const bool wasVisible = m_window && m_window->isVisible();
+    showWindow();
+    if (!m_window) return;
     // A window that is newly shown gets the focus from the window manager; one that stayed on
     // screen behind another program has to ask for it.
     if (wasVisible) m_shortcut->focus(m_window->winId());
@@ -169,16 +261,16 @@ ErrorText Host::createTray(const nlohmann::json& stored) {
     if (auto error = m_tray->rebuildMenu(stored)) return error;
     const auto icon = programIcon();
     if (!icon.ok()) return icon.error();
+    // Also the icon of the window, which may be made later.
     QApplication::setWindowIcon(icon.value());
-    m_window->setWindowIcon(icon.value());
     return m_tray->create(icon.value());
 }
 
 void Host::onTrayClick(const QString& id) {
-    const TrayClickTargets targets{[] { showMainWindow(); }, [this] { quit(); }, m_actions, std::cerr};
+    const TrayClickTargets targets{[this] { showWindow(); }, [this] { quit(); }, m_actions, std::cerr};
     // Both ask the page for a dialog, so the window comes up first.
     const auto tellPage = [this](const QString& name, const nlohmann::json& payload) {
-        showMainWindow();
+        showWindow();
         if (m_channel) m_channel->tell(name, payload);
     };
     const LauncherClickTargets launcher{

@@ -9,6 +9,7 @@
 #include "../Expected.h"
 #include "../LaunchActions.h"
 #include "../LauncherSettings.h"
+#include "../PageLifecycle.h"
 #include "../SettingsStore.h"
 #include "../platform/Autostart.h"
 #include "../platform/GlobalShortcut.h"
@@ -46,7 +47,13 @@ public:
     Expected<Start> start();
 
 private:
+    // The window and its page exist from the first show on: a start with the session waits in
+    // the tray without the engine's page, its renderer and the window's buffers.
+    ErrorText ensureWindow();
     ErrorText createWindow();
+    void createLifecycle();
+    // Creates the window if need be, then shows it (see showMainWindow).
+    void showWindow();
     ErrorText createTray(const nlohmann::json& stored);
     void onTrayClick(const QString& id);
     void startLauncher(const nlohmann::json& stored);
@@ -70,6 +77,8 @@ private:
     std::unique_ptr<QWebEngineProfile> m_profile;
     std::unique_ptr<MainWindow> m_window;
     std::unique_ptr<ExternalDrops> m_drops;
+    // After the window: it acts on the window's page.
+    std::unique_ptr<PageLifecycle> m_lifecycle;
     std::unique_ptr<TrayController> m_tray;
 };
 

@@ -4,6 +4,8 @@
 #include <QCloseEvent>
 #include <QMenu>
 #include <QScreen>
+#include <QShowEvent>
+#include <QHideEvent>
 #include <QVBoxLayout>
 #include <QWebEngineContextMenuRequest>
 #include <QWebEngineSettings>
@@ -69,6 +71,17 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     // Closing only sends the window to the tray; the page and its state stay alive.
     event->ignore();
     hide();
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!event->spontaneous()) emit shownChanged(true);
+}
+
+void MainWindow::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    // Minimising hides the window on some desktops, as the system's own doing.
+    if (!event->spontaneous()) emit shownChanged(false);
 }
 
 void showMainWindow() {

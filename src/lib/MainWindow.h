@@ -23,8 +23,14 @@ public:
     // Centred on its screen, at its initial size.
     void placeCentred();
 
+signals:
+    // The window was shown or hidden by the program (not minimised: that keeps the page on).
+    void shownChanged(bool shown);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void showEditMenu(const QPoint& position);

@@ -9,6 +9,9 @@
   const pending = new Map();
   // Notices from the host by name: each a list of listeners.
   const listeners = new Map();
+  // Notices that came before the page listened for their name (the shortcut pressed while the
+  // page starts): given to the first listener of that name.
+  const unheard = [];
   const queued = [];
   let host = null;
   let nextId = 1;
@@ -36,7 +39,12 @@
       console.error('ankerpadHost: unlesbare Nachricht des Hosts', error);
       return;
     }
-    for (const listener of listeners.get(String(name)) || []) {
+    const key = String(name);
+    if (!listeners.has(key)) {
+      unheard.push({ name: key, payload: payload });
+      return;
+    }
+    for (const listener of listeners.get(key)) {
       try {
         listener(payload);
       } catch (error) {
@@ -50,6 +58,18 @@
     const key = String(name);
     if (!listeners.has(key)) listeners.set(key, []);
     listeners.get(key).push(listener);
+    for (let i = 0; i < unheard.length; ) {
+      if (unheard[i].name !== key) {
+        i++;
+        continue;
+      }
+      const waiting = unheard.splice(i, 1)[0];
+      try {
+        listener(waiting.payload);
+      } catch (error) {
+        console.error('ankerpadHost: Fehler bei der Nachricht ' + key, error);
+      }
+    }
   }
 
   function send(id, command, argsJson) {
@@ -66,6 +86,8 @@
       host = channel.objects.ankerpadHost;
       host.reply.connect(settle);
       if (host.notice) host.notice.connect(hear);
+      // After connecting: the host holds back what it told before this and sends it now.
+      if (host.listen) host.listen();
       for (const call of queued.splice(0)) send(call.id, call.command, call.argsJson);
     });
     // The client has just taken the transport's one message handler. A second client made on

@@ -172,7 +172,7 @@ describe('keyboard launcher', { timeout: SUITE_TIMEOUT_MS }, () => {
     before(async () => {
       grabber = await startOtherProgram(desktop, [CTRL_ALT, KEYSYM_SPACE]);
       assert.equal(grabber.refused, false, grabber.other.output);
-      app = await startAnkerpad(desktop, { args: ['--autostart'], settings: TWO_LINKS });
+      app = await startAnkerpad(desktop, { args: ['--autostart'], settings: TWO_LINKS, connected: false });
     });
 
     after(async () => {
@@ -180,13 +180,18 @@ describe('keyboard launcher', { timeout: SUITE_TIMEOUT_MS }, () => {
       await stopProcess(grabber?.other);
     });
 
-    test('started by the session, the program waits in the tray without its window', async () => {
+    test('started by the session, the program waits in the tray without its window or page until called', async () => {
       await app.trayIcon();
-      // The page has finished its start by now: a window that was to be shown would be.
-      const shown = (await app.windows()).filter((w) => w.name === WINDOW_TITLE && w.viewable);
-      assert.deepEqual(shown, []);
+      // Nothing that only a shown window needs: no window at all, no page renderer.
+      assert.deepEqual(
+        (await app.windows()).filter((w) => w.name === WINDOW_TITLE),
+        [],
+      );
+      assert.deepEqual(await app.renderers(), []);
       await app.clickTray(1);
       await app.waitForMainWindow(true);
+      await app.connect();
+      assert.equal(await app.page.locator('.card[data-card-id="card-links"]').count(), 1);
     });
 
     test('the dialog reports the taken shortcut, and the host refuses it again when asked', async () => {

@@ -103,5 +103,28 @@ TEST_F(CommandChannelTest, ReplacesTextThatIsNotUtf8InAResultInsteadOfLosingTheR
     EXPECT_TRUE(json::parse(replies[0].payload.toStdString()).get<std::string>().rfind("ok", 0) == 0);
 }
 
+TEST_F(CommandChannelTest, NoticesWaitUntilThePageListensAndAgainAfterItWentAway) {
+    std::vector<std::string> heard;
+    QObject::connect(&channel, &CommandChannel::notice, [&](const QString& name, const QString& payload) {
+        heard.push_back(name.toStdString() + " " + payload.toStdString());
+    });
+    // The shortcut pressed twice and a tray item clicked while the page starts.
+    channel.tell(QStringLiteral("summon"));
+    channel.tell(QStringLiteral("open_card"), json{{"cardId", "c1"}});
+    channel.tell(QStringLiteral("summon"));
+    EXPECT_TRUE(heard.empty());
+
+    channel.listen();
+    EXPECT_EQ(heard, (std::vector<std::string>{"summon {}", R"(open_card {"cardId":"c1"})"}));
+    channel.tell(QStringLiteral("summon"));
+    EXPECT_EQ(heard.size(), 3u) << "told at once while the page listens";
+
+    channel.pageGone();
+    channel.tell(QStringLiteral("open_settings"));
+    EXPECT_EQ(heard.size(), 3u);
+    channel.listen();
+    EXPECT_EQ(heard.back(), "open_settings {}");
+}
+
 }  // namespace
 }  // namespace ankerpad

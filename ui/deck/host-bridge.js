@@ -59,6 +59,11 @@ export function createHostBridge(host) {
     inspectPaths: (paths) => answer('inspect_paths', { paths }),
     /** The local paths of the last drop from another program onto the window, taken once. */
     takeDroppedPaths: () => answer('take_dropped_paths', {}),
+    /**
+     * Tells the host, once the window is hidden, that pending work is written
+     * and whether the page may be discarded (nothing would be lost).
+     */
+    pageHidden: (discardable) => outcome('page_hidden', { discardable }),
     /** The host's list of booleans as it comes, or null when the command failed. */
     async checkPaths(paths) {
       try {

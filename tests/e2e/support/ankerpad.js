@@ -63,6 +63,19 @@ async function prepareDirs() {
   return dirs;
 }
 
+// The command lines of the processes in the program's process group (the
+// engine's helpers stay in it).
+async function processesOf(groupId) {
+  const found = [];
+  for (const entry of await fs.readdir('/proc')) {
+    if (!/^\d+$/.test(entry)) continue;
+    const stat = await fs.readFile(`/proc/${entry}/stat`, 'utf8').catch(() => null);
+    if (!stat || Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[2]) !== groupId) continue;
+    found.push((await fs.readFile(`/proc/${entry}/cmdline`, 'utf8').catch(() => '')).split('\0').join(' '));
+  }
+  return found;
+}
+
 async function connectToPage(port, program, { untilStarted }) {
   const endpoint = `http://127.0.0.1:${port}`;
   await waitFor('the debugging port', async () => {
@@ -91,6 +104,8 @@ export function waitForStart(page) {
 
 // `binary` is the program to start (an installed one, say). `onSpawn`
 // (optional) sees the program's process handle as soon as it runs.
+// With `connected` false nothing connects to the page (a start with the
+// session has none until its window is first shown); `app.connect()` does.
 // `env` adds variables to the program's environment (a time zone). `args`
 // are given to the program, `wrapper` (a command and its arguments) starts
 // it, `settingsMode` is the settings file's mode. With `untilStarted` false
@@ -108,6 +123,7 @@ export async function startAnkerpad(
     args = [],
     wrapper = [],
     untilStarted = true,
+    connected = true,
     beforeConnect,
   } = {},
 ) {
@@ -133,6 +149,7 @@ export async function startAnkerpad(
     env,
     settingsFile,
     program,
+    port,
     // Calls a host command from inside the page and returns its outcome as
     // { ok: true, value } or { ok: false, error } (the rejection as it came).
     invoke(command, args) {
@@ -168,6 +185,11 @@ export async function startAnkerpad(
       await x.activate(win.id);
       await x.key('alt+F4');
       return app.waitForMainWindow(false);
+    },
+
+    // The engine's page renderers of the program.
+    async renderers() {
+      return (await processesOf(program.pid)).filter((cmdline) => cmdline.includes('--type=renderer'));
     },
 
     // The program's window that the tray host has taken in.
@@ -213,6 +235,21 @@ export async function startAnkerpad(
       return startProcess(binary, [], { env, name: 'ankerpad (second start)' });
     },
 
+    // The engine refuses to freeze or discard a page while a debugger is
+    // attached to it: tests of the hidden window let go of the page first and
+    // take it up again with connect() once the window is back.
+    async disconnect() {
+      await browser?.close().catch(() => {});
+      browser = undefined;
+      app.page = undefined;
+    },
+
+    async connect({ untilStarted = true } = {}) {
+      await app.disconnect();
+      ({ browser, page: app.page } = await connectToPage(port, program, { untilStarted }));
+      return app.page;
+    },
+
     async openedArguments() {
       const text = await fs.readFile(dirs.openLog, 'utf8').catch(() => '');
       return text.split('\n').filter(Boolean);
@@ -227,7 +264,7 @@ export async function startAnkerpad(
 
   try {
     await beforeConnect?.(app);
-    ({ browser, page: app.page } = await connectToPage(port, program, { untilStarted }));
+    if (connected) ({ browser, page: app.page } = await connectToPage(port, program, { untilStarted }));
   } catch (err) {
     await app.stop();
     throw new Error(`${err.message}\nprogram output:\n${program.output}`);
