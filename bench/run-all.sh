@@ -20,5 +20,8 @@ for program in build/bench/host/*; do
   "$program"
 done
 
+printf '\n== idle: shown with no input, hidden in the tray, the shortcut, a start with the session\n'
+node bench/idle.js "${RUNS:-3}"
+
 printf '\n== page at 10,000 tools (the real program, then Debian'"'"'s Chromium)\n'
 node bench/render-bench.js "${RUNS:-5}" both

@@ -30,8 +30,7 @@ import { applyLang, changeLang, initLanguage } from './view/language.js';
 import { toggleTheme } from './view/theme-toggle.js';
 import { initNightSky } from './view/night-sky.js';
 import { initHiddenWindow } from './view/hidden-window.js';
-import { initWindowFocus } from './view/window-focus.js';
-import { installMotion } from './presentation/motion.js';
+import { initIdleMotion } from './view/idle-motion.js';
 import { generateStars } from './presentation/sky-view.js';
 import { openMakerSite } from './view/footer.js';
 import { buildSymbolGrids } from './view/emoji-picker.js';
@@ -83,8 +82,7 @@ function wire() {
     rebuildPickers: buildSymbolGrids,
   });
   initOverlays();
-  installMotion();
-  initWindowFocus();
+  initIdleMotion();
   initNightSky();
   setFocusFallback(focusSuccessor);
   initDialogs();

@@ -189,16 +189,16 @@ void Host::showWindow() {
 
 void Host::createLifecycle() {
     QWebEnginePage& page = m_window->page();
-    PageLifecycle::Page control{
-        [&page] { return lifecycleState(page.lifecycleState()); },
-        [&page](PageLifecycle::State state) {
-            page.setLifecycleState(engineState(state));
-            qCDebug(lcLifecycle) << "page now" << page.lifecycleState();
-        },
-        [this] {
-            if (m_channel) m_channel->pageGone();
-            QTimer::singleShot(kReturnMemoryDelay, m_lifecycle.get(), [] { platform::returnFreeMemory(); });
-        }};
+    PageLifecycle::Page control{[&page] { return lifecycleState(page.lifecycleState()); },
+                                [&page](PageLifecycle::State state) {
+                                    page.setLifecycleState(engineState(state));
+                                    qCDebug(lcLifecycle) << "page now" << page.lifecycleState();
+                                },
+                                [this] {
+                                    if (m_channel) m_channel->pageGone();
+                                    QTimer::singleShot(kReturnMemoryDelay, m_lifecycle.get(),
+                                                       [] { platform::returnFreeMemory(); });
+                                }};
     m_lifecycle = std::make_unique<PageLifecycle>(std::move(control), discardDelay());
     QObject::connect(m_lifecycle.get(), &PageLifecycle::kept,
                      [](const QString& reason) { qCDebug(lcLifecycle).noquote() << "page kept:" << reason; });
@@ -257,7 +257,8 @@ ErrorText Host::createWindow() {
 }
 
 ErrorText Host::createTray(const nlohmann::json& stored) {
-    m_tray = std::make_unique<TrayController>(m_store, [this](const QString& id) { onTrayClick(id); });
+    m_tray = std::make_unique<TrayController>(
+        m_store, [this](const QString& id) { onTrayClick(id); }, [this] { showWindow(); });
     if (auto error = m_tray->rebuildMenu(stored)) return error;
     const auto icon = programIcon();
     if (!icon.ok()) return icon.error();

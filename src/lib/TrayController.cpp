@@ -7,7 +7,6 @@
 #include "../TrayLauncher.h"
 #include "../TrayMenuModel.h"
 #include "AppIdentity.h"
-#include "MainWindow.h"
 #include "TrayMenuWidget.h"
 
 namespace ankerpad {
@@ -29,8 +28,9 @@ void logLabels(const QMenu& menu) {
 
 }  // namespace
 
-TrayController::TrayController(const SettingsStore& store, ClickHandler onClick, QObject* parent)
-    : QObject(parent), m_store(store), m_onClick(std::move(onClick)) {
+TrayController::TrayController(const SettingsStore& store, ClickHandler onClick, std::function<void()> onShow,
+                               QObject* parent)
+    : QObject(parent), m_store(store), m_onClick(std::move(onClick)), m_onShow(std::move(onShow)) {
 }
 
 TrayController::~TrayController() {
@@ -80,8 +80,8 @@ ErrorText TrayController::create(const QIcon& icon) {
     m_icon->setToolTip(identity::trayToolTip);
     m_icon->setContextMenu(m_menu.get());
     // Only a completed left click; the right button opens the menu through the system.
-    connect(m_icon, &QSystemTrayIcon::activated, this, [](QSystemTrayIcon::ActivationReason reason) {
-        if (reason == QSystemTrayIcon::Trigger) showMainWindow();
+    connect(m_icon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        if (reason == QSystemTrayIcon::Trigger && m_onShow) m_onShow();
     });
     m_icon->show();
     return std::nullopt;

@@ -19,7 +19,9 @@ class TrayController final : public QObject {
 public:
     using ClickHandler = std::function<void(const QString& id)>;
 
-    TrayController(const SettingsStore& store, ClickHandler onClick, QObject* parent = nullptr);
+    // `onShow` runs for a left click on the icon: it brings the window up.
+    TrayController(const SettingsStore& store, ClickHandler onClick, std::function<void()> onShow,
+                   QObject* parent = nullptr);
     ~TrayController() override;
 
     // Shows the icon with the menu (built from the stored document unless already built). A missing tray host
@@ -40,6 +42,7 @@ private:
 
     const SettingsStore& m_store;
     ClickHandler m_onClick;
+    std::function<void()> m_onShow;
     std::unique_ptr<QMenu> m_menu;
     std::unique_ptr<QMenu> m_pending;
     QSystemTrayIcon* m_icon = nullptr;

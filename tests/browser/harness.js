@@ -105,6 +105,7 @@ function installFakeHost(options) {
       case 'open_url':
       case 'open_path':
       case 'export_text_file':
+      case 'page_hidden':
         return null;
       default:
         throw 'Unbekannter Befehl: ' + command;

@@ -186,7 +186,7 @@ test('the star painter fills each layer with its count of stars inside the windo
     assert.equal(got.count, w.count, w.name);
     assert.equal(got.inside, true, `${w.name}: a star outside the window`);
     assert.equal(got.size, w.size, w.name);
-    assert.deepEqual(got.twinkle, { name: w.name.replace('stars', 'twinkle'), period: w.period, direction: 'alternate', state: 'running' }, w.name);
+    assert.deepEqual(got.twinkle, { name: 'twinkle', period: w.period, direction: 'alternate', state: 'paused' }, w.name);
     assert.equal(got.pointer, 'none', w.name);
   });
   await page.close();

@@ -33,7 +33,8 @@ struct Watched {
     std::vector<QString> kept;
 
     explicit Watched(FakePage& page) : lifecycle(page.control()) {
-        QObject::connect(&lifecycle, &PageLifecycle::kept, [this](const QString& why) { kept.push_back(why); });
+        QObject::connect(&lifecycle, &PageLifecycle::kept,
+                         [this](const QString& why) { kept.push_back(why); });
     }
 };
 

@@ -17,7 +17,8 @@ TEST(TrayController, ASaveWhileTheMenuIsOpenReplacesTheMenuOnlyOnceItHasClosed) 
     test::TempFolder temp;
     std::ostringstream diagnostics;
     const SettingsStore store([&]() -> Expected<fs::path> { return temp.path(); }, diagnostics);
-    TrayController tray(store, [](const QString&) {});
+    TrayController tray(
+        store, [](const QString&) {}, [] {});
     ASSERT_EQ(tray.rebuildMenu(), std::nullopt);
 
     // Closed: a rebuild replaces the menu at once.

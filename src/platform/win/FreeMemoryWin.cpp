@@ -1,6 +1,6 @@
-#include "../FreeMemory.h"
-
 #include <windows.h>
+
+#include "../FreeMemory.h"
 
 namespace ankerpad::platform {
 
