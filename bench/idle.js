@@ -151,7 +151,6 @@ async function measureHiddenAndShortcut(desktop) {
   try {
     await app.waitForMainWindow(true);
     await sleep(2000);
-    const shownKb = await treeKilobytes(app.program.pid);
 
     // The shortcut while the page is alive: it hides the focused window,
     // and brings it back with the search box focused.
@@ -164,6 +163,10 @@ async function measureHiddenAndShortcut(desktop) {
       alive.push((await markTime(app.page, 'ankerpad-summoned')) - sent);
       await app.waitForMainWindow(true);
     }
+
+    // Shown and used for a while: the reference for the memory hidden.
+    await sleep(2000);
+    const shownKb = await treeKilobytes(app.program.pid);
 
     // Hidden, with nothing attached that would keep the page from freezing.
     await app.disconnect();

@@ -6,21 +6,23 @@
 // animations never play: the page's own clock ticks a few times a second and
 // sets each one to its time, step by step, on the eased curve the stylesheet
 // gives. The movements are slow enough that a step of the sway moves the
-// logo by less than a pixel. Slower motions step on every n-th tick, so all
-// steps fall on the same frames.
+// logo by less than a pixel by day. Slower motions step on every n-th tick,
+// so that all steps fall on the same frames.
 
 /** One tick of the motion clock. */
 export const MOTION_TICK_MS = 100;
 
 /**
- * The stepped animations by their name in the stylesheet: how many ticks one
- * step lasts, and whether they are seen only at night (by day the sky is
- * invisible and holds still).
+ * The stepped animations by their name in the stylesheet: every how many
+ * ticks each steps, by day and at night (none: it holds still; by day the
+ * sky is invisible). At night the twinkle's steps repaint the whole window,
+ * the dearest frames there are, so the sway steps only with every other
+ * tick there (a step then moves the logo by about a pixel at its fastest).
  */
 export const MOTIONS = Object.freeze({
-  'logo-sway': Object.freeze({ ticksPerStep: 1, nightOnly: false }),
-  twinkle: Object.freeze({ ticksPerStep: 4, nightOnly: true }),
-  'halo-breathe': Object.freeze({ ticksPerStep: 4, nightOnly: true }),
+  'logo-sway': Object.freeze({ day: 1, night: 2 }),
+  twinkle: Object.freeze({ night: 4 }),
+  'halo-breathe': Object.freeze({ night: 4 }),
 });
 
 /**
@@ -29,7 +31,7 @@ export const MOTIONS = Object.freeze({
  * between its steps, or a night motion by day).
  */
 export function motionTime(name, tick, { night }) {
-  const motion = MOTIONS[name];
-  if (!motion || (motion.nightOnly && !night) || tick % motion.ticksPerStep !== 0) return null;
+  const every = MOTIONS[name]?.[night ? 'night' : 'day'];
+  if (!every || tick % every !== 0) return null;
   return tick * MOTION_TICK_MS;
 }
