@@ -24,6 +24,7 @@ import { chromium } from 'playwright-core';
 import { freePort, startProcess, stopProcess, waitFor } from '../tests/e2e/support/process.js';
 import { bigDeck } from './big-deck.js';
 import { median, ratio } from './figures.js';
+import { startPeakSampler, treeKilobytes } from './process-tree.js';
 
 const REPO = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
 const BARE = process.env.ANKERPAD_BARE_BIN || path.join(REPO, 'build', 'bench', 'bare', 'ankerpad_bare');
@@ -34,50 +35,6 @@ const SAMPLE_MS = 100;
 const SETTLE_MS = 1500;
 
 process.env.QTWEBENGINE_DISABLE_SANDBOX = '1';
-
-// PSS counts shared pages once across the tree; RSS where the kernel has no
-// smaps_rollup.
-async function memoryOf(pid) {
-  try {
-    const rollup = await fs.readFile(`/proc/${pid}/smaps_rollup`, 'utf8');
-    return Number(rollup.match(/^Pss:\s+(\d+) kB/m)[1]);
-  } catch {
-    const status = await fs.readFile(`/proc/${pid}/status`, 'utf8').catch(() => '');
-    const rss = status.match(/^VmRSS:\s+(\d+) kB/m);
-    return rss ? Number(rss[1]) : 0;
-  }
-}
-
-// Every process started by the benchmark leads its own process group, and
-// the engine's helpers stay in it.
-async function treeKilobytes(groupId) {
-  let total = 0;
-  for (const entry of await fs.readdir('/proc')) {
-    if (!/^\d+$/.test(entry)) continue;
-    const stat = await fs.readFile(`/proc/${entry}/stat`, 'utf8').catch(() => null);
-    if (!stat) continue;
-    // Fields after the parenthesised command name: state ppid pgrp ...
-    const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
-    if (Number(fields[2]) === groupId) total += await memoryOf(entry);
-  }
-  return total;
-}
-
-function startSampler(groupId) {
-  let peak = 0;
-  let stopped = false;
-  const loop = (async () => {
-    while (!stopped) {
-      peak = Math.max(peak, await treeKilobytes(groupId));
-      await new Promise((resolve) => setTimeout(resolve, SAMPLE_MS));
-    }
-  })();
-  return async () => {
-    stopped = true;
-    await loop;
-    return peak;
-  };
-}
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 const settle = () => sleep(SETTLE_MS);
@@ -99,7 +56,7 @@ async function measureAnkerpad(desktop, settings, { hiddenSeconds = 0 } = {}) {
   const app = await startAnkerpad(desktop, {
     settings,
     onSpawn: (program) => {
-      stopSampler = startSampler(program.pid);
+      stopSampler = startPeakSampler(program.pid, SAMPLE_MS);
     },
     beforeConnect: () => sleep(QUIET_MS),
   }).catch(async (err) => {
@@ -124,7 +81,7 @@ async function measureBare(desktop) {
   const startedAt = Date.now();
   const env = { ...process.env, ...desktop.x.env, QTWEBENGINE_REMOTE_DEBUGGING: `127.0.0.1:${port}` };
   const bare = startProcess(BARE, [], { env, name: 'bare engine window' });
-  const stopSampler = startSampler(bare.pid);
+  const stopSampler = startPeakSampler(bare.pid, SAMPLE_MS);
   let browser;
   let kb;
   try {
