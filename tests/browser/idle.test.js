@@ -52,7 +52,11 @@ test('the clock stops while the window is hidden, and the motion stops when the 
   const { page: calm } = await openWithHost({ stored: deck() });
   await calm.emulateMedia({ reducedMotion: 'reduce' });
   await calm.waitForFunction(() => document.querySelector('.logo').getAnimations().length === 0);
-  assert.equal((await clock(calm)).running, false);
+  // The media query's change comes as an event of its own, after the style.
+  await calm.waitForFunction(async () => {
+    const { motionRunning } = await import(new URL('view/idle-motion.js', location.href).href);
+    return !motionRunning();
+  });
   await calm.close();
 });
 
