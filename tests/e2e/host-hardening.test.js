@@ -7,7 +7,7 @@ import fs from 'node:fs/promises';
 import net from 'node:net';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { startAnkerpad } from './support/ankerpad.js';
+import { PAGE_URL, startAnkerpad } from './support/ankerpad.js';
 import { startDesktop } from './support/desktop.js';
 import { freePort, pathExists, SUITE_TIMEOUT_MS, waitFor, within } from './support/process.js';
 
@@ -126,6 +126,53 @@ describe('the host under adverse conditions', { timeout: SUITE_TIMEOUT_MS }, () 
     assert.deepEqual(open.filter((d) => d.fd <= 2).map((d) => d.fd), [0, 1, 2]);
     const inherited = open.filter((d) => d.fd > 2 && d.target !== script);
     assert.deepEqual(inherited, [], 'descriptors handed down from the host');
+  });
+
+  test('a started program gets the environment the host was started with, not the engine\'s additions', async () => {
+    const app = await start({ env: { ANKERPAD_TEST_MARK: 'vom Start' } });
+    const script = path.join(app.dirs.work, 'env.exe');
+    await fs.writeFile(script, '#!/bin/sh\nenv > "$0.part"\nmv "$0.part" "$0.env"\n', { mode: 0o755 });
+    const variables = async (file) => (await fs.readFile(file, 'utf8')).split('\n').filter(Boolean);
+
+    // Started by the host itself, and by the system's opener it starts.
+    assert.deepEqual(await app.invoke('launch_exe', { exePath: script }), { ok: true, value: null });
+    await waitFor('the program to write its environment', () => pathExists(`${script}.env`));
+    assert.deepEqual(await app.invoke('open_url', { url: 'https://example.com/' }), { ok: true, value: null });
+    await waitFor('the opener to write its environment', () => pathExists(`${app.dirs.openLog}.env`));
+
+    for (const file of [`${script}.env`, `${app.dirs.openLog}.env`]) {
+      const env = await variables(file);
+      assert.ok(env.includes('ANKERPAD_TEST_MARK=vom Start'), file);
+      assert.deepEqual(
+        env.filter((line) => line.startsWith('force_s3tc_enable=')),
+        [],
+        `${file}: the engine's own variable reached the started program`,
+      );
+    }
+  });
+
+  test('the page cannot be navigated away, not even to an empty page, and stays connected to the host', async () => {
+    const app = await start();
+    await app.page.evaluate(() => {
+      window.__samePage = true;
+    });
+    const refusals = () => app.program.output.match(/Navigation abgewiesen: about:blank/g)?.length ?? 0;
+
+    // From a script of the page, and from outside over the debugging port.
+    await app.page.evaluate(() => {
+      window.location.href = 'about:blank';
+    });
+    await waitFor('the host to refuse the page\'s navigation', () => refusals() === 1);
+    const outside = await app.page.goto('about:blank').then(
+      () => 'navigated',
+      (error) => String(error),
+    );
+    assert.notEqual(outside, 'navigated');
+    await waitFor('the host to refuse the navigation from outside', () => refusals() === 2);
+
+    assert.equal(app.page.url(), PAGE_URL);
+    assert.equal(await app.page.evaluate(() => window.__samePage), true);
+    assert.deepEqual(await app.invoke('check_paths', { paths: [''] }), { ok: true, value: [false] });
   });
 
   test('engine flags on the command line open no debugging port; a second channel client on the page cannot cut the host off', async () => {

@@ -26,7 +26,9 @@ struct Host {
         ankerpad::registerHostCommands(
             registry, ankerpad::HostServices{store, actions, dialog, [](const nlohmann::json& saved) {
                                                  ankerpad::buildTrayMenuModel(saved);
-                                             }});
+                                                 return ankerpad::ErrorText();
+                                             },
+                                             diagnostics});
     }
 
     std::ostringstream diagnostics;

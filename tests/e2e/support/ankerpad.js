@@ -58,15 +58,21 @@ async function prepareDirs() {
   };
   for (const dir of [dirs.home, dirs.config, dirs.bin, dirs.work]) await fs.mkdir(dir, { recursive: true });
   await fs.mkdir(dirs.runtime, { mode: 0o700 });
-  // One line per argument, so that the tests can compare whole arguments.
-  await writeExecutable(path.join(dirs.bin, 'xdg-open'), `#!/bin/sh\nprintf '%s\\n' "$@" >> '${dirs.openLog}'\n`);
+  // One line per argument, so that the tests can compare whole arguments; the
+  // environment it was started with beside it.
+  await writeExecutable(
+    path.join(dirs.bin, 'xdg-open'),
+    `#!/bin/sh\nenv > '${dirs.openLog}.env'\nprintf '%s\\n' "$@" >> '${dirs.openLog}'\n`,
+  );
   return dirs;
 }
 
-async function connectToPage(port, program, { untilStarted }) {
+// Connects to the page of the program behind `port`; `program` (a handle of
+// ours, or null for one another program started) ends the wait when it ends.
+export async function connectToPage(port, program, { untilStarted }) {
   const endpoint = `http://127.0.0.1:${port}`;
   await waitFor('the debugging port', async () => {
-    if (program.hasExited()) throw new Error(`program ended early:\n${program.output}`);
+    if (program?.hasExited()) throw new Error(`program ended early:\n${program.output}`);
     return (await fetch(`${endpoint}/json/version`)).ok;
   });
   const browser = await chromium.connectOverCDP(endpoint, { noDefaults: true });
@@ -89,6 +95,9 @@ export function waitForStart(page) {
   );
 }
 
+// `binary` is the program file to start (the build's by default); with
+// `onPath` the build's program is also on PATH as `ankerpad`, as an installed
+// one is.
 // `onSpawn` (optional) sees the program's process handle as soon as it runs.
 // `env` adds variables to the program's environment (a time zone). `args`
 // are given to the program, `wrapper` (a command and its arguments) starts
@@ -98,15 +107,27 @@ export function waitForStart(page) {
 // first and can answer it on the desktop.
 export async function startAnkerpad(
   desktop,
-  { settings, settingsMode, onSpawn, env: extraEnv = {}, args = [], wrapper = [], untilStarted = true, beforeConnect } = {},
+  {
+    settings,
+    settingsMode,
+    onSpawn,
+    env: extraEnv = {},
+    args = [],
+    wrapper = [],
+    untilStarted = true,
+    beforeConnect,
+    binary = BINARY,
+    onPath = false,
+  } = {},
 ) {
   const dirs = await prepareDirs();
+  if (onPath) await fs.symlink(BINARY, path.join(dirs.bin, 'ankerpad'));
   const settingsFile = path.join(dirs.config, 'zz.tallwick.ankerpad', 'settings.json');
   if (settings !== undefined) await writeSettings(settingsFile, settings);
   if (settingsMode !== undefined) await fs.chmod(settingsFile, settingsMode);
   const env = { ...programEnv(dirs, desktop.display), ...extraEnv };
   const port = await freePort();
-  const [command, ...commandArgs] = [...wrapper, BINARY, ...args];
+  const [command, ...commandArgs] = [...wrapper, binary, ...args];
   const program = startProcess(command, commandArgs, {
     env: { ...env, QTWEBENGINE_REMOTE_DEBUGGING: `127.0.0.1:${port}` },
     name: 'ankerpad',
@@ -119,6 +140,9 @@ export async function startAnkerpad(
     dirs,
     settingsFile,
     program,
+    // The environment the program was started with, debugging port included.
+    env: { ...env, QTWEBENGINE_REMOTE_DEBUGGING: `127.0.0.1:${port}` },
+    port,
     // Calls a host command from inside the page and returns its outcome as
     // { ok: true, value } or { ok: false, error } (the rejection as it came).
     invoke(command, args) {
