@@ -151,28 +151,30 @@ describe('the host under adverse conditions', { timeout: SUITE_TIMEOUT_MS }, () 
     }
   });
 
-  test('the page cannot be navigated away, not even to an empty page, and stays connected to the host', async () => {
+  test('the window does not stay on another document, not even an empty one, and the host answers only its own page', async () => {
     const app = await start();
-    await app.page.evaluate(() => {
-      window.__samePage = true;
-    });
     const refusals = () => app.program.output.match(/Navigation abgewiesen: about:blank/g)?.length ?? 0;
-
-    // From a script of the page, and from outside over the debugging port.
-    await app.page.evaluate(() => {
-      window.location.href = 'about:blank';
+    // Every empty document calls the host as soon as it can, as a script there could.
+    await app.page.addInitScript(() => {
+      if (window.location.href !== 'about:blank') return;
+      setTimeout(() => window.ankerpadHost.invoke('check_paths', { paths: [] }), 0);
     });
-    await waitFor('the host to refuse the page\'s navigation', () => refusals() === 1);
-    const outside = await app.page.goto('about:blank').then(
-      () => 'navigated',
-      (error) => String(error),
+    const ways = [
+      ['from a script of the page', () => app.page.evaluate(() => window.location.assign('about:blank'))],
+      ['over the debugging port', () => app.page.goto('about:blank').catch(() => {})],
+    ];
+    for (const [index, [way, navigate]] of ways.entries()) {
+      await navigate();
+      await waitFor(`the host to refuse the navigation ${way}`, () => refusals() === index + 1);
+      await waitFor(`the program's page back ${way}`, async () => {
+        const back = await app.page.evaluate(() => window.__ankerpadStarted === true && window.location.href);
+        return back === PAGE_URL;
+      });
+      assert.deepEqual(await app.invoke('check_paths', { paths: [''] }), { ok: true, value: [false] }, way);
+    }
+    await waitFor('the empty document\'s call refused', () =>
+      app.program.output.includes('Befehle einer fremden Seite abgewiesen: about:blank'),
     );
-    assert.notEqual(outside, 'navigated');
-    await waitFor('the host to refuse the navigation from outside', () => refusals() === 2);
-
-    assert.equal(app.page.url(), PAGE_URL);
-    assert.equal(await app.page.evaluate(() => window.__samePage), true);
-    assert.deepEqual(await app.invoke('check_paths', { paths: [''] }), { ok: true, value: [false] });
   });
 
   test('engine flags on the command line open no debugging port; a second channel client on the page cannot cut the host off', async () => {
