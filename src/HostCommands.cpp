@@ -104,8 +104,9 @@ void registerHostCommands(CommandRegistry& registry, const HostServices& service
                      const QString start = !lastFolder->isEmpty() && QFileInfo(*lastFolder).isDir()
                                                ? *lastFolder
                                                : services.documentsFolder();
-                     const auto saved = exportTextFile(services.saveDialog, start, stringArg(args, "defaultName"),
-                                                       args.at("contents").get_ref<const std::string&>());
+                     const auto saved =
+                         exportTextFile(services.saveDialog, start, stringArg(args, "defaultName"),
+                                        args.at("contents").get_ref<const std::string&>());
                      if (!saved.ok()) return Failure{saved.error()};
                      if (!saved.value()) return json(nullptr);
                      *lastFolder = QFileInfo(*saved.value()).absolutePath();

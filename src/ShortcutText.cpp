@@ -128,10 +128,29 @@ const Reserved kReserved[] = {
      {u"Alt+Tab", u"Alt+Shift+Tab", u"Ctrl+Tab", u"Ctrl+Shift+Tab", u"Ctrl+Alt+Tab", u"Meta+Tab",
       u"Shift+Meta+Tab", u"Alt+Escape", u"Alt+Shift+Escape"}},
     {u"system",
-     {u"Ctrl+Alt+Delete", u"Ctrl+Shift+Escape", u"Ctrl+Alt+Backspace", u"Ctrl+Escape", u"Alt+Space",
-      u"Meta+Space", u"Ctrl+Alt+L", u"Ctrl+Alt+T", u"Meta+L", u"Meta+D", u"Meta+E", u"Meta+R", u"Meta+X",
-      u"Meta+I", u"Shift+Meta+S", u"Ctrl+Alt+Left", u"Ctrl+Alt+Right", u"Ctrl+Alt+Up", u"Ctrl+Alt+Down",
-      u"Ctrl+Alt+Shift+Left", u"Ctrl+Alt+Shift+Right", u"Ctrl+Alt+Shift+Up", u"Ctrl+Alt+Shift+Down"}},
+     {u"Ctrl+Alt+Delete",
+      u"Ctrl+Shift+Escape",
+      u"Ctrl+Alt+Backspace",
+      u"Ctrl+Escape",
+      u"Alt+Space",
+      u"Meta+Space",
+      u"Ctrl+Alt+L",
+      u"Ctrl+Alt+T",
+      u"Meta+L",
+      u"Meta+D",
+      u"Meta+E",
+      u"Meta+R",
+      u"Meta+X",
+      u"Meta+I",
+      u"Shift+Meta+S",
+      u"Ctrl+Alt+Left",
+      u"Ctrl+Alt+Right",
+      u"Ctrl+Alt+Up",
+      u"Ctrl+Alt+Down",
+      u"Ctrl+Alt+Shift+Left",
+      u"Ctrl+Alt+Shift+Right",
+      u"Ctrl+Alt+Shift+Up",
+      u"Ctrl+Alt+Shift+Down"}},
     {u"editing",
      {u"Ctrl+F", u"Ctrl+P", u"Ctrl+N", u"Ctrl+O", u"Ctrl+T", u"Ctrl+R", u"Ctrl+B", u"Ctrl+I", u"Ctrl+U",
       u"Ctrl+L"}},
@@ -139,8 +158,9 @@ const Reserved kReserved[] = {
 
 // Keys that move the caret, edit text, confirm or cancel.
 bool isEditingKey(const QString& key) {
-    for (const char16_t* editing : {u"Left", u"Right", u"Up", u"Down", u"Home", u"End", u"PageUp", u"PageDown",
-                                    u"Backspace", u"Delete", u"Insert", u"Enter", u"Tab", u"Escape", u"Space"}) {
+    for (const char16_t* editing :
+         {u"Left", u"Right", u"Up", u"Down", u"Home", u"End", u"PageUp", u"PageDown", u"Backspace", u"Delete",
+          u"Insert", u"Enter", u"Tab", u"Escape", u"Space"}) {
         if (key == QStringView(editing)) return true;
     }
     return false;
@@ -160,10 +180,12 @@ std::optional<QString> shortcutRefusal(const Shortcut& shortcut) {
         }
     }
     const unsigned m = shortcut.modifiers;
-    const bool single = m == Shortcut::Ctrl || m == Shortcut::Alt || m == Shortcut::Shift || m == Shortcut::Meta;
+    const bool single =
+        m == Shortcut::Ctrl || m == Shortcut::Alt || m == Shortcut::Shift || m == Shortcut::Meta;
     const QString& key = shortcut.key;
     // Switching consoles (Ctrl+Alt+F1 to F12) and the window manager's commands (Alt with an F-key).
-    if (isFunctionKey(key) && key.mid(1).toInt() <= 12 && (m == (Shortcut::Ctrl | Shortcut::Alt) || m == Shortcut::Alt))
+    if (isFunctionKey(key) && key.mid(1).toInt() <= 12 &&
+        (m == (Shortcut::Ctrl | Shortcut::Alt) || m == Shortcut::Alt))
         return QStringLiteral("system");
     // The task bar's programs (Meta with a digit) and snapping windows (Meta with an arrow).
     if (m == Shortcut::Meta && ((key.size() == 1 && key.at(0).isDigit()) || isArrow(key)))

@@ -1,8 +1,8 @@
-#include "DataFolder.h"
-
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+
+#include "DataFolder.h"
 
 namespace ankerpad::platform {
 

@@ -97,7 +97,8 @@ TEST_F(CommandChannelTest, ACommandWaitingInANestedEventLoopIsNotOvertaken) {
 
 TEST_F(CommandChannelTest, AnswersOnlyTheProgramsOwnDocument) {
     QUrl caller;
-    channel.setCaller([&caller] { return caller; }, [](const QUrl& url) { return url.scheme() == u"ankerpad"; });
+    channel.setCaller([&caller] { return caller; },
+                      [](const QUrl& url) { return url.scheme() == u"ankerpad"; });
     std::vector<QString> notices;
     QObject::connect(&channel, &CommandChannel::notice,
                      [&notices](const QString& name, const QString&) { notices.push_back(name); });

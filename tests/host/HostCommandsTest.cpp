@@ -351,7 +351,6 @@ TEST_F(HostCommandsTest, SaveSettingsSucceedsWhenTheTrayMenuCannotBeRebuiltAndSa
 }
 
 TEST_F(HostCommandsTest, SaveSettingsSucceedsWhenThereIsNoTray) {
-
     CommandRegistry withoutTray;
     registerHostCommands(withoutTray, HostServices{store, actions, dialog, nullptr});
     EXPECT_TRUE(withoutTray.dispatch("save_settings", json{{"data", {{"lang", "it"}}}}).ok());

@@ -35,11 +35,11 @@ TEST(ShortcutTextTest, ReadsCombinationsIntoOneSpelling) {
         {"space", "Space"},
         {"Shift+a", "Shift+A"},
         {"", nullptr},
-        {"Ctrl+Alt", nullptr},           // no key
-        {"Ctrl+Ctrl+A", nullptr},        // a modifier twice
-        {"Ctrl+Alt+Space+A", nullptr},   // Space is no modifier
+        {"Ctrl+Alt", nullptr},          // no key
+        {"Ctrl+Ctrl+A", nullptr},       // a modifier twice
+        {"Ctrl+Alt+Space+A", nullptr},  // Space is no modifier
         {"Ctrl++", nullptr},
-        {"Ctrl+Alt+Ä", nullptr},         // not in every keyboard's table
+        {"Ctrl+Alt+Ä", nullptr},  // not in every keyboard's table
         {"Ctrl+F0", nullptr},
         {"Ctrl+F25", nullptr},
         {"Ctrl+F07", nullptr},
@@ -136,20 +136,20 @@ TEST_F(HotkeyStateTest, ARefusedChoiceLeavesTheHeldShortcutInPlace) {
         const char* reason;
     };
     const Case cases[] = {
-        {"Ctrl+Alt+J", Reason::Taken, "taken"},
-        {"Ctrl+Alt+J", Reason::Unsupported, "unsupported"},
-        {"Ctrl+Alt+J", Reason::Failed, "failed"},
-        {"Space", std::nullopt, "reserved"},
+        {"Ctrl+Alt+J", Reason::Taken, "taken"},     {"Ctrl+Alt+J", Reason::Unsupported, "unsupported"},
+        {"Ctrl+Alt+J", Reason::Failed, "failed"},   {"Space", std::nullopt, "reserved"},
         {"Ctrl+Alt+Nope", std::nullopt, "invalid"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reason);
-        if (c.refusal) shortcut.refuseWith = platform::GlobalShortcut::Problem{*c.refusal, QStringLiteral("nein")};
+        if (c.refusal)
+            shortcut.refuseWith = platform::GlobalShortcut::Problem{*c.refusal, QStringLiteral("nein")};
         const json answer = state.request(QString::fromUtf8(c.text));
         EXPECT_EQ(answer["accepted"], false);
         EXPECT_EQ(answer["problem"]["reason"], c.reason);
         EXPECT_EQ(shortcut.held, QStringLiteral("Ctrl+Alt+Space"));
-        EXPECT_EQ(state.state(), json::parse(R"({"hotkey": "Ctrl+Alt+Space", "active": true, "problem": null})"));
+        EXPECT_EQ(state.state(),
+                  json::parse(R"({"hotkey": "Ctrl+Alt+Space", "active": true, "problem": null})"));
         shortcut.refuseWith.reset();
     }
 }
@@ -197,14 +197,16 @@ QString programOfEntry(const QByteArray& text) {
 TEST_F(AutostartCommandsTest, TheSwitchWritesAndRemovesTheEntryAndAnswersWhatTheSystemHas) {
     EXPECT_EQ(call("get_launcher_state", json::object())["autostart"], false);
 
-    EXPECT_EQ(call("set_autostart", {{"enabled", true}}), json::parse(R"({"autostart": true, "autostartProblem": null})"));
+    EXPECT_EQ(call("set_autostart", {{"enabled", true}}),
+              json::parse(R"({"autostart": true, "autostartProblem": null})"));
     const std::string text = test::readBytes(test::fsPath(entry));
     EXPECT_EQ(text.rfind("[Desktop Entry]\nType=Application\n", 0), 0u) << text;
     EXPECT_EQ(programOfEntry(QByteArray::fromStdString(text)), program);
 
     EXPECT_EQ(call("set_autostart", {{"enabled", false}})["autostart"], false);
     EXPECT_FALSE(QFile::exists(entry));
-    EXPECT_EQ(call("set_autostart", {{"enabled", false}})["autostart"], false) << "removing twice is no failure";
+    EXPECT_EQ(call("set_autostart", {{"enabled", false}})["autostart"], false)
+        << "removing twice is no failure";
 }
 
 TEST(XdgAutostartEntry, NamesTheProgramSoThatEveryLauncherReadsTheSamePath) {
@@ -274,7 +276,8 @@ TEST_F(AutostartCommandsTest, AnEntryIsOnOnlyWhileItStartsThisProgram) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        test::writeBytes(test::fsPath(entry), platform::XdgAutostart::entryText(c.command).value().toStdString());
+        test::writeBytes(test::fsPath(entry),
+                         platform::XdgAutostart::entryText(c.command).value().toStdString());
         EXPECT_EQ(call("get_launcher_state", json::object())["autostart"], c.on);
     }
     const char* foreign[] = {
@@ -294,7 +297,8 @@ TEST_F(AutostartCommandsTest, AnEntryIsOnOnlyWhileItStartsThisProgram) {
 }
 
 TEST_F(AutostartCommandsTest, AnEntrySwitchedOffByHandCountsAsOff) {
-    const QByteArray exec = "Exec=" + platform::XdgAutostart::entryText(program).value().split('\n').at(4).mid(5);
+    const QByteArray exec =
+        "Exec=" + platform::XdgAutostart::entryText(program).value().split('\n').at(4).mid(5);
     const QByteArray texts[] = {"[Desktop Entry]\nHidden=true\n" + exec + "\n",
                                 "[Desktop Entry]\nX-GNOME-Autostart-enabled = False\n" + exec + "\n"};
     for (const QByteArray& text : texts) {
@@ -345,8 +349,8 @@ TEST_F(AutostartCommandsTest, ArgumentsOfTheWrongTypeAreRefusedBeforeAnythingCha
 
 TEST_F(AutostartCommandsTest, AFolderThatCannotBeMadeIsReported) {
     temp.file(QStringLiteral("blocker"), "a file where the folder should be");
-    platform::XdgAutostart blocked(temp.qpath() + QStringLiteral("/blocker/autostart/x.desktop"), QStringLiteral("/p"),
-                                   QStringLiteral("/p"));
+    platform::XdgAutostart blocked(temp.qpath() + QStringLiteral("/blocker/autostart/x.desktop"),
+                                   QStringLiteral("/p"), QStringLiteral("/p"));
     EXPECT_TRUE(blocked.setEnabled(true).has_value());
     EXPECT_FALSE(blocked.isEnabled().value());
 }

@@ -241,7 +241,8 @@ TEST_F(Win32CoreTest, RunEntryTellsWhetherItStartsTheRunningProgram) {
     const Case cases[] = {
         {"as written", runCommand(program.wstring(), L"--autostart"), true},
         {"other letter case", runCommand(upper, L"--autostart"), true},
-        {"with a detour", L"\"" + (folder / L"Alt" / L".." / L"Mein Ordner" / L"Ankerpad.exe").wstring() + L"\"", true},
+        {"with a detour",
+         L"\"" + (folder / L"Alt" / L".." / L"Mein Ordner" / L"Ankerpad.exe").wstring() + L"\"", true},
         {"another copy", runCommand(other.wstring(), L"--autostart"), false},
         {"a program that is gone", runCommand((folder / L"weg.exe").wstring(), L"--autostart"), false},
         {"unquoted, cut at the blank", (folder / L"Mein Ordner" / L"Ankerpad.exe").wstring(), false},

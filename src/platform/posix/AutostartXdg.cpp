@@ -81,12 +81,18 @@ QString unescapeValue(const QString& value) {
             continue;
         }
         const QChar next = value.at(++i);
-        if (next == u's') text += u' ';
-        else if (next == u'n') text += u'\n';
-        else if (next == u't') text += u'\t';
-        else if (next == u'r') text += u'\r';
-        else if (next == u'\\') text += u'\\';
-        else text += QString(c) + next;
+        if (next == u's')
+            text += u' ';
+        else if (next == u'n')
+            text += u'\n';
+        else if (next == u't')
+            text += u'\t';
+        else if (next == u'r')
+            text += u'\r';
+        else if (next == u'\\')
+            text += u'\\';
+        else
+            text += QString(c) + next;
     }
     QString expanded;
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -123,8 +129,7 @@ std::optional<QStringList> splitWords(const QString& line) {
                 if (i >= line.size()) return std::nullopt;
                 const QChar q = line.at(i);
                 if (q == u'"') break;
-                if (q == u'\\' && i + 1 < line.size() &&
-                    QStringView(u"\"\\`$\n").contains(line.at(i + 1))) {
+                if (q == u'\\' && i + 1 < line.size() && QStringView(u"\"\\`$\n").contains(line.at(i + 1))) {
                     word += line.at(++i);
                     continue;
                 }
@@ -148,7 +153,9 @@ QString canonical(const QString& program) {
 }  // namespace
 
 XdgAutostart::XdgAutostart(QString entryPath, QString programPath, QString command)
-    : m_entryPath(std::move(entryPath)), m_programPath(std::move(programPath)), m_command(std::move(command)) {
+    : m_entryPath(std::move(entryPath)),
+      m_programPath(std::move(programPath)),
+      m_command(std::move(command)) {
 }
 
 Expected<QByteArray> XdgAutostart::entryText(const QString& command) {
@@ -200,7 +207,8 @@ Expected<bool> XdgAutostart::isEnabled() const {
     if (!file.open(QIODevice::ReadOnly)) return Failure{file.errorString()};
     const QByteArray text = file.readAll();
     // The two ways desktops switch an entry off without deleting it.
-    if (hasSetting(text, "Hidden", "true") || hasSetting(text, "X-GNOME-Autostart-enabled", "false")) return false;
+    if (hasSetting(text, "Hidden", "true") || hasSetting(text, "X-GNOME-Autostart-enabled", "false"))
+        return false;
     const auto arguments = execArguments(text);
     if (!arguments) return false;
     const QString started = canonical(startedProgram(*arguments));
@@ -235,7 +243,8 @@ QString autostartCommand(const QString& programPath, const QStringList& searchPa
     const QString name = QStringLiteral("ankerpad");
     const QString found = QStandardPaths::findExecutable(name, searchPath);
     const QString running = QFileInfo(programPath).canonicalFilePath();
-    if (!found.isEmpty() && !running.isEmpty() && QFileInfo(found).canonicalFilePath() == running) return name;
+    if (!found.isEmpty() && !running.isEmpty() && QFileInfo(found).canonicalFilePath() == running)
+        return name;
     return programPath;
 }
 

@@ -92,8 +92,9 @@ void keepStartEnvironment() {
 ErrorText startIndependentProcess(const QString& program, const QStringList& arguments) {
     // Everything that allocates happens before the fork.
     const QString resolved = program.contains(QLatin1Char('/')) ? program
-                             : startEnvironmentKept ? QStandardPaths::findExecutable(program, startSearchPath())
-                                                    : QStandardPaths::findExecutable(program);
+                             : startEnvironmentKept
+                                 ? QStandardPaths::findExecutable(program, startSearchPath())
+                                 : QStandardPaths::findExecutable(program);
     if (resolved.isEmpty()) return systemText(ENOENT);
     const QByteArray path = QFile::encodeName(resolved);
     std::vector<QByteArray> texts{QFile::encodeName(program)};

@@ -15,8 +15,9 @@ std::optional<QString> QtSaveDialog::askSavePath(const SaveRequest& request) {
     const QString filter = request.jsonFilter ? QStringLiteral("JSON (*.json)") : QString();
     // A bare name would open the dialog in the process's working folder, which after a start
     // with the session may be a system folder the user cannot write to.
-    const QString preset = request.startFolder.isEmpty() ? request.presetName
-                                                         : QDir(request.startFolder).filePath(request.presetName);
+    const QString preset = request.startFolder.isEmpty()
+                               ? request.presetName
+                               : QDir(request.startFolder).filePath(request.presetName);
     const QString path =
         QFileDialog::getSaveFileName(m_parent.data(), QString(), preset, filter, nullptr, options);
     if (path.isEmpty()) return std::nullopt;

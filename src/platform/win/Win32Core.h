@@ -60,7 +60,8 @@ std::wstring runCommand(const std::wstring& program, const std::wstring& argumen
 
 // Whether the Run value `name` exists and the task manager has not switched it off; `command`,
 // when given, receives the value (empty when there is none).
-DWORD readRunEntry(const RunKeys& keys, const std::wstring& name, bool& enabled, std::wstring* command = nullptr);
+DWORD readRunEntry(const RunKeys& keys, const std::wstring& name, bool& enabled,
+                   std::wstring* command = nullptr);
 
 // The program a Run value's command line starts: the part in quotes at its start, or the part
 // before the first blank.
