@@ -266,6 +266,8 @@ describe('keyboard launcher', { timeout: SUITE_TIMEOUT_MS }, () => {
     });
 
     test('Ctrl+Alt+Z pressed in the dialog is the key labelled Z, on the desktop too', async () => {
+      // The other program took the focus when it started.
+      await desktop.x.activate((await app.waitForMainWindow(true)).id);
       await app.page.click('#btn-settings');
       await waitFor('the dialog to read the state', () => app.page.isEnabled('#settings-hotkey'));
       await app.page.focus('#settings-hotkey');
