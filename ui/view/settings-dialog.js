@@ -5,7 +5,7 @@
 // shows what the system answered, not what it asked for.
 import { chooseHotkey, readLauncherState, shortcutOfKeys, switchAutostart } from '../deck/launcher-settings.js';
 import { shortcutRefusal } from '../deck/shortcut-rules.js';
-import { t } from '../presentation/text-table.js';
+import { fillIn, t } from '../presentation/text-table.js';
 import { registerDialog, showDialog, hideDialog } from './overlays.js';
 
 const OVERLAY_ID = 'settings-modal-overlay';
@@ -25,7 +25,7 @@ function setStatus(id, text, problem) {
   line.classList.toggle('settings-problem', Boolean(problem));
 }
 
-const refusalText = (text, reason) => `${t('set_hk_refused').split('{combo}').join(text)} ${t(`set_hk_why_${reason}`)}`;
+const refusalText = (text, reason) => `${fillIn(t('set_hk_refused'), { combo: text })} ${t(`set_hk_why_${reason}`)}`;
 
 function hotkeyStatus({ hotkey, active, problem }) {
   if (problem?.reason === 'reserved') return { text: refusalText(hotkey, problem.detail), problem: true };
