@@ -66,6 +66,21 @@ const searchReady = (page) =>
     );
   });
 
+// With Ankerpad hidden in the tray and some search text typed, `keys` pressed
+// in the other program's window bring it up with the search text selected.
+async function summonFromOtherProgram(desktop, app, other, keys) {
+  await app.page.evaluate(() => {
+    document.getElementById('search-box').value = 'anker';
+  });
+  await app.closeMainWindow();
+  await desktop.x.activate(other.id);
+  await desktop.x.key(keys);
+  const win = await app.waitForMainWindow(true);
+  await waitFor('the search box to have the focus and its text selected', () => searchReady(app.page));
+  assert.equal(await activeWindow(desktop), win.id);
+  return win;
+}
+
 const stored = async (app) => JSON.parse(await fs.readFile(app.settingsFile, 'utf8'));
 
 describe('keyboard launcher', { timeout: SUITE_TIMEOUT_MS }, () => {
@@ -94,16 +109,7 @@ describe('keyboard launcher', { timeout: SUITE_TIMEOUT_MS }, () => {
     });
 
     test('Ctrl+Alt+Space from another window shows Ankerpad with the search text selected; again hides it', async () => {
-      await app.page.evaluate(() => {
-        document.getElementById('search-box').value = 'anker';
-      });
-      await app.closeMainWindow();
-      await desktop.x.activate(other.id);
-
-      await desktop.x.key('ctrl+alt+space');
-      const win = await app.waitForMainWindow(true);
-      await waitFor('the search box to have the focus and its text selected', () => searchReady(app.page));
-      assert.equal(await activeWindow(desktop), win.id);
+      await summonFromOtherProgram(desktop, app, other, 'ctrl+alt+space');
 
       await desktop.x.key('ctrl+alt+space');
       await app.waitForMainWindow(false);
@@ -275,16 +281,7 @@ describe('keyboard launcher', { timeout: SUITE_TIMEOUT_MS }, () => {
       await waitFor('the field to show what was pressed', async () => (await app.page.inputValue('#settings-hotkey')) === 'Ctrl+Alt+Z');
       await app.page.click('#settings-close');
       await waitFor('the new shortcut stored', async () => (await stored(app)).hotkey === 'Ctrl+Alt+Z');
-      await app.page.evaluate(() => {
-        document.getElementById('search-box').value = 'anker';
-      });
-      await app.closeMainWindow();
-      await desktop.x.activate(other.id);
-
-      await desktop.x.key('ctrl+alt+z');
-      const win = await app.waitForMainWindow(true);
-      await waitFor('the search box to have the focus and its text selected', () => searchReady(app.page));
-      assert.equal(await activeWindow(desktop), win.id);
+      await summonFromOtherProgram(desktop, app, other, 'ctrl+alt+z');
     });
   });
 
