@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QMetaObject>
 #include <algorithm>
+#include <iostream>
 
 namespace ankerpad {
 
@@ -29,14 +30,33 @@ bool CommandChannel::event(QEvent* event) {
     return QObject::event(event);
 }
 
+void CommandChannel::setCaller(std::function<QUrl()> caller, std::function<bool(const QUrl&)> isOwn) {
+    m_caller = std::move(caller);
+    m_isOwn = std::move(isOwn);
+}
+
+bool CommandChannel::callerIsOwn(bool report) {
+    if (!m_caller || !m_isOwn) return true;
+    const QUrl caller = m_caller();
+    if (m_isOwn(caller)) return true;
+    if (report && caller != m_refusedCaller) {
+        m_refusedCaller = caller;
+        std::cerr << "Befehle einer fremden Seite abgewiesen: " << caller.toDisplayString().toStdString()
+                  << std::endl;
+    }
+    return false;
+}
+
 void CommandChannel::invoke(int id, const QString& command, const QString& argsJson) {
+    if (!callerIsOwn(true)) return;
     m_pending.push_back({id, command, argsJson});
     scheduleNext();
 }
 
 void CommandChannel::tell(const QString& name, const json& payload) {
     Notice told{name, encode(payload)};
-    if (m_listening) {
+    // A foreign document never hears notices; they wait for the program's own page.
+    if (m_listening && callerIsOwn(false)) {
         emit notice(told.name, told.payloadJson);
         return;
     }
@@ -47,6 +67,7 @@ void CommandChannel::tell(const QString& name, const json& payload) {
 }
 
 void CommandChannel::listen() {
+    if (!callerIsOwn(true)) return;
     m_listening = true;
     while (m_listening && !m_unheard.empty()) {
         const Notice next = m_unheard.front();
@@ -66,6 +87,12 @@ void CommandChannel::runNext() {
     if (m_running || m_pending.empty()) return;
     const Call call = m_pending.front();
     m_pending.pop_front();
+    // The page may have been replaced since the call came; its successor gets no answer meant
+    // for it, and the command does not run.
+    if (!callerIsOwn(true)) {
+        scheduleNext();
+        return;
+    }
 
     m_running = true;
     const CommandResult result = m_registry.dispatch(call.command.toStdString(), call.argsJson.toStdString());

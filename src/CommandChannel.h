@@ -2,7 +2,9 @@
 
 #include <QObject>
 #include <QString>
+#include <QUrl>
 #include <deque>
+#include <functional>
 
 #include "CommandRegistry.h"
 
@@ -23,8 +25,15 @@ class CommandChannel final : public QObject {
 public:
     explicit CommandChannel(const CommandRegistry& registry, QObject* parent = nullptr);
 
-    // `argsJson` is the arguments object as JSON text. Answered through `reply` with the same id.
+    // `argsJson` is the arguments object as JSON text. Answered through `reply` with the same id,
+    // when the document that called is the program's own (see setCaller).
     Q_INVOKABLE void invoke(int id, const QString& command, const QString& argsJson);
+
+    // Names the document at the other end of the channel (the page's URL). A call or notice
+    // while it is not the program's own page is dropped, and the call written down once per
+    // document: the web channel's transport is there for whatever the main frame shows.
+    // Unset, every call is answered (the tests' own channels).
+    void setCaller(std::function<QUrl()> caller, std::function<bool(const QUrl&)> isOwn);
 
     // Tells the page something that happened on the host's side (the global shortcut brought
     // the window up, a tray item asks for a dialog): `notice` with the name and `payload` as
@@ -65,6 +74,7 @@ private:
 
     void scheduleNext();
     void runNext();
+    bool callerIsOwn(bool report);
 
     const CommandRegistry& m_registry;
     std::deque<Call> m_pending;
@@ -72,6 +82,9 @@ private:
     bool m_scheduled = false;
     bool m_listening = false;
     std::deque<Notice> m_unheard;
+    std::function<QUrl()> m_caller;
+    std::function<bool(const QUrl&)> m_isOwn;
+    QUrl m_refusedCaller;
 };
 
 }  // namespace ankerpad

@@ -1,6 +1,9 @@
 #include "HostCommands.h"
 
+#include <QFileInfo>
 #include <QSaveFile>
+#include <exception>
+#include <memory>
 
 #include "platform/SystemError.h"
 
@@ -20,12 +23,26 @@ CommandResult nullOr(const ErrorText& error) {
     return json(nullptr);
 }
 
+// The tray's menu after a save; a failure keeps the previous menu and is written down.
+void refreshTrayAfterSave(const HostServices& services, const json& document) {
+    if (!services.refreshTray) return;
+    ErrorText error;
+    try {
+        error = services.refreshTray(document);
+    } catch (const std::exception& thrown) {
+        error = QString::fromUtf8(thrown.what());
+    } catch (...) {
+        error = QStringLiteral("unbekannter Fehler");
+    }
+    if (error) services.diagnostics << "Tray-Menü nicht erneuert: " << error->toStdString() << std::endl;
+}
+
 }  // namespace
 
-Expected<std::optional<QString>> exportTextFile(platform::SaveDialog& dialog, const QString& defaultName,
-                                                const std::string& contents) {
+Expected<std::optional<QString>> exportTextFile(platform::SaveDialog& dialog, const QString& startFolder,
+                                                const QString& defaultName, const std::string& contents) {
     const bool jsonFilter = defaultName.toLower().endsWith(u".json");
-    const std::optional<QString> chosen = dialog.askSavePath({defaultName, jsonFilter});
+    const std::optional<QString> chosen = dialog.askSavePath({defaultName, jsonFilter, startFolder});
     if (!chosen) return std::optional<QString>();
 
     // Written beside the chosen file and renamed onto it at the end: a failure half-way leaves
@@ -56,13 +73,7 @@ void registerHostCommands(CommandRegistry& registry, const HostServices& service
                  [services](const json& args) -> CommandResult {
                      const json& document = args.at("data");
                      if (auto error = services.store.store(document)) return Failure{*error};
-                     // The file is saved; a menu that cannot be rebuilt keeps the previous one.
-                     if (services.refreshTray) {
-                         try {
-                             services.refreshTray(document);
-                         } catch (...) {
-                         }
-                     }
+                     refreshTrayAfterSave(services, document);
                      return json(nullptr);
                  });
 
@@ -86,12 +97,19 @@ void registerHostCommands(CommandRegistry& registry, const HostServices& service
         return answers;
     });
 
+    // Within a run, the dialog opens where the last export went.
+    auto lastFolder = std::make_shared<QString>();
     registry.add("export_text_file", {{"defaultName", ArgType::String}, {"contents", ArgType::String}},
-                 [services](const json& args) -> CommandResult {
-                     const auto saved = exportTextFile(services.saveDialog, stringArg(args, "defaultName"),
-                                                       args.at("contents").get_ref<const std::string&>());
+                 [services, lastFolder](const json& args) -> CommandResult {
+                     const QString start = !lastFolder->isEmpty() && QFileInfo(*lastFolder).isDir()
+                                               ? *lastFolder
+                                               : services.documentsFolder();
+                     const auto saved =
+                         exportTextFile(services.saveDialog, start, stringArg(args, "defaultName"),
+                                        args.at("contents").get_ref<const std::string&>());
                      if (!saved.ok()) return Failure{saved.error()};
                      if (!saved.value()) return json(nullptr);
+                     *lastFolder = QFileInfo(*saved.value()).absolutePath();
                      return json(saved.value()->toStdString());
                  });
 }

@@ -2,11 +2,13 @@
 
 #include <QString>
 #include <functional>
+#include <iostream>
 #include <optional>
 
 #include "CommandRegistry.h"
 #include "LaunchActions.h"
 #include "SettingsStore.h"
+#include "platform/DataFolder.h"
 #include "platform/SaveDialog.h"
 
 namespace ankerpad {
@@ -15,17 +17,23 @@ struct HostServices {
     const SettingsStore& store;
     const LaunchActions& actions;
     platform::SaveDialog& saveDialog;
-    // Replaces the tray menu after a save with one for the saved document; empty while there is
-    // no tray icon.
-    std::function<void(const nlohmann::json& saved)> refreshTray;
+    // Replaces the tray menu after a save with one for the saved document and answers why it
+    // could not; empty while there is no tray icon.
+    std::function<ErrorText(const nlohmann::json& saved)> refreshTray;
+    // Where a tray menu that could not be rebuilt is reported: the save itself went through, so
+    // there is no caller to tell.
+    std::ostream& diagnostics = std::cerr;
+    // The folder the first export of a run starts in.
+    std::function<QString()> documentsFolder = platform::documentsFolder;
 };
 
 // Registers the seven commands the page may call. The objects `services` refers to must outlive
 // `registry`.
 void registerHostCommands(CommandRegistry& registry, const HostServices& services);
 
-// Asks for a place and writes `contents` there as UTF-8. Nothing when the user cancelled.
-Expected<std::optional<QString>> exportTextFile(platform::SaveDialog& dialog, const QString& defaultName,
-                                                const std::string& contents);
+// Asks for a place, starting in `startFolder`, and writes `contents` there as UTF-8. Nothing
+// when the user cancelled.
+Expected<std::optional<QString>> exportTextFile(platform::SaveDialog& dialog, const QString& startFolder,
+                                                const QString& defaultName, const std::string& contents);
 
 }  // namespace ankerpad

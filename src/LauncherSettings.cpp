@@ -53,6 +53,7 @@ std::optional<json> HotkeyState::take(const QString& text, QString& spelled) {
         return problemJson("invalid", text);
     }
     spelled = shortcut->text();
+    if (const auto refusal = shortcutRefusal(*shortcut)) return problemJson("reserved", *refusal);
     if (const auto problem = m_shortcut.grab(*shortcut))
         return problemJson(reasonKey(problem->reason), problem->detail);
     return std::nullopt;

@@ -25,8 +25,8 @@ public:
     explicit HotkeyState(platform::GlobalShortcut& shortcut) : m_shortcut(shortcut) {}
 
     // What answers the page: { hotkey, active, problem } with problem null or { reason, detail };
-    // reason "taken", "unsupported", "failed" or "invalid" (a text that names no usable
-    // combination).
+    // reason "taken", "unsupported", "failed", "invalid" (a text that names no combination) or
+    // "reserved" (one that other programs need; `detail` names why, see shortcutRefusal).
     nlohmann::json state() const;
 
     // The stored text at start: whatever happens is kept for the dialog to show.

@@ -18,10 +18,15 @@ struct Shortcut {
 };
 
 // Reads a combination in any letter case, blanks around "+" allowed ("ctrl + alt + space").
-// Nothing when the text names an unknown key, no key, a key twice, or a key that every program
-// needs in typing or moving around: every key but F1 to F24 takes Ctrl, Alt or Meta besides
-// (Shift alone is not enough).
+// Nothing when the text names an unknown key, no key, or a modifier twice.
 std::optional<Shortcut> parseShortcut(const QString& text);
+
+// Why `shortcut` cannot be the global shortcut, which takes its keys from every program: a
+// combination people press all day elsewhere. "modifier" (it needs two modifiers, or one of
+// Ctrl, Alt and Meta), "clipboard", "select", "undo", "save", "close", "switch", "system" or
+// "editing"; nothing when it can. The page refuses the same before it asks
+// (ui/deck/shortcut-rules.js); this is the host's own check of what it is asked to grab.
+std::optional<QString> shortcutRefusal(const Shortcut& shortcut);
 
 // F1 to F24 in the stored spelling.
 bool isFunctionKey(const QString& key);

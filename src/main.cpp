@@ -1,8 +1,12 @@
 #include <QApplication>
 
 #include "lib/Host.h"
+#include "platform/ProcessStart.h"
 
 int main(int argc, char* argv[]) {
+    // Before anything else: Qt and the web engine add variables of their own to the process's
+    // environment, which the programs the user starts must not inherit.
+    ankerpad::platform::keepStartEnvironment();
     ankerpad::prepareProcess();
     // The program has no command line besides the autostart entry's own flag, read here.
     // Qt would hand its arguments to the web engine (`--webEngineArgs

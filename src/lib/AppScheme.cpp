@@ -27,6 +27,12 @@ bool isAppUrl(const QUrl& url) {
     return url.scheme() == QLatin1String(scheme) && url.host() == kHost;
 }
 
+bool isAppPage(const QUrl& url) {
+    if (!isAppUrl(url)) return false;
+    const QString path = url.path(QUrl::FullyDecoded);
+    return path.isEmpty() || path == u"/" || path == u"/index.html";
+}
+
 QByteArray mimeTypeFor(const QString& fileName) {
     const QString suffix = QFileInfo(fileName).suffix().toLower();
     if (suffix == u"html" || suffix == u"htm") return "text/html";

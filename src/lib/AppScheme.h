@@ -21,6 +21,10 @@ QUrl pageUrl();
 // True for the program's own pages (ankerpad://app/...), the only ones allowed in the window.
 bool isAppUrl(const QUrl& url);
 
+// True for the page itself (ankerpad://app/index.html, its short forms, any fragment or query):
+// the only document the main window may navigate to.
+bool isAppPage(const QUrl& url);
+
 struct Resource {
     QString path;  // inside the resources, e.g. ":/ui/index.html"
     QByteArray mimeType;

@@ -143,7 +143,7 @@ Expected<Host::Start> Host::start() {
 
     registerHostCommands(m_registry,
                          HostServices{m_store, m_actions, m_saveDialog, [this](const nlohmann::json& saved) {
-                                          if (m_tray) m_tray->rebuildMenu(saved);
+                                          return m_tray ? m_tray->rebuildMenu(saved) : ErrorText();
                                       }});
     registerDropCommands(m_registry,
                          DropServices{[this] { return m_drops ? m_drops->take() : QStringList(); }});
@@ -252,6 +252,8 @@ ErrorText Host::createWindow() {
     m_drops = std::make_unique<ExternalDrops>(*m_window);
     qApp->installEventFilter(m_drops.get());
     if (auto error = installPageBridge(m_window->page(), *m_channel)) return error;
+    QWebEnginePage* page = &m_window->page();
+    m_channel->setCaller([page] { return page->url(); }, app_scheme::isAppUrl);
     m_window->page().load(app_scheme::pageUrl());
     return std::nullopt;
 }

@@ -60,7 +60,7 @@ test('the open-all button is only outside edit mode and only on cards with tools
   await page.close();
 });
 
-test('the settings dialog stores a combination the host accepted and shows a refusal', async () => {
+test('the settings dialog applies a pressed combination only when confirmed, and says why it refuses one', async () => {
   const { page } = await open({ stored: cardWith(1) });
   await page.evaluate(() => {
     const host = window.__fakeHost;
@@ -70,30 +70,71 @@ test('the settings dialog stores a combination the host accepted and shows a ref
       autostartProblem: null,
     });
     host.handlers.set_hotkey = ({ hotkey }) =>
-      hotkey === 'Ctrl+Alt+T'
+      hotkey === 'Ctrl+Alt+J'
         ? { accepted: false, hotkey, problem: { reason: 'taken', detail: '' } }
         : { accepted: true, hotkey, problem: null };
   });
-  await page.click('#btn-settings');
-  await page.waitForFunction(() => document.getElementById('settings-hotkey').value === 'Ctrl+Alt+Space');
-  await page.focus('#settings-hotkey');
+  const status = () => page.textContent('#settings-hotkey-status');
+  const dialogOpen = () => page.$eval('#settings-modal-overlay', (node) => node.classList.contains('active'));
+  const openDialog = async () => {
+    await page.click('#btn-settings');
+    await page.waitForFunction(() => document.getElementById('settings-hotkey').value === 'Ctrl+Alt+Space');
+    await page.focus('#settings-hotkey');
+  };
+  await openDialog();
 
-  await page.keyboard.press('Control+Alt+KeyT');
+  // Everyday keys: shown with the reason, never sent.
+  const refusals = [
+    { keys: 'Control+KeyV', shown: 'Ctrl+V', reason: /ausgeschnitten, kopiert oder eingefügt/ },
+    { keys: 'Alt+F4', shown: 'Alt+F4', reason: /geschlossen/ },
+    { keys: 'F5', shown: 'F5', reason: /zwei Zusatztasten/ },
+  ];
+  for (const r of refusals) {
+    await page.keyboard.press(r.keys);
+    await page.waitForFunction((shown) => document.getElementById('settings-hotkey').value === shown, r.shown);
+    assert.match(await status(), r.reason, r.shown);
+    assert.ok((await status()).startsWith(`⚠️ ${r.shown} geht nicht: `), r.shown);
+  }
+  await page.click('#settings-close');
+  assert.equal(await dialogOpen(), false, 'nothing to apply: the dialog closes');
+  assert.deepEqual(await hostCalls(page, 'set_hotkey'), []);
+
+  // A usable combination waits for the confirm button; Escape drops it.
+  await openDialog();
+  await page.keyboard.press('Control+Alt+KeyK');
+  await page.waitForFunction(() => document.getElementById('settings-hotkey').value === 'Ctrl+Alt+K');
+  assert.match(await status(), /Fertig/);
+  await page.keyboard.press('Escape');
+  assert.equal(await dialogOpen(), false);
+  assert.deepEqual(await hostCalls(page, 'set_hotkey'), []);
+
+  // Refused by the host: the dialog stays open with the reason and nothing is stored.
+  await openDialog();
+  await page.keyboard.press('Control+Alt+KeyJ');
+  await page.click('#settings-close');
   await page.waitForFunction(() =>
     document.getElementById('settings-hotkey-status').classList.contains('settings-problem'),
   );
-  assert.match(await page.textContent('#settings-hotkey-status'), /anderen Programm belegt/);
+  assert.match(await status(), /anderen Programm belegt/);
+  assert.equal(await dialogOpen(), true);
   assert.equal((await storedDoc(page)).hotkey, undefined, 'a refused combination is not stored');
 
+  await page.focus('#settings-hotkey');
   await page.keyboard.press('Control+Shift+KeyK');
+  await page.click('#settings-close');
   await page.waitForFunction(() => window.__fakeHost.stored.hotkey === 'Ctrl+Shift+K');
-  assert.equal(await page.inputValue('#settings-hotkey'), 'Ctrl+Shift+K');
+  assert.equal(await dialogOpen(), false);
 
+  await openDialog();
   await page.click('#settings-hotkey-off');
+  assert.match(await status(), /ausgeschaltet/);
+  // Enter in the field confirms.
+  await page.focus('#settings-hotkey');
+  await page.keyboard.press('Enter');
   await page.waitForFunction(() => window.__fakeHost.stored.hotkey === '');
   assert.deepEqual(
     (await hostCalls(page, 'set_hotkey')).map((c) => c.args.hotkey),
-    ['Ctrl+Alt+T', 'Ctrl+Shift+K', ''],
+    ['Ctrl+Alt+J', 'Ctrl+Shift+K', ''],
   );
   await page.close();
 });

@@ -7,7 +7,7 @@ import fs from 'node:fs/promises';
 import net from 'node:net';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { startAnkerpad } from './support/ankerpad.js';
+import { PAGE_URL, startAnkerpad } from './support/ankerpad.js';
 import { startDesktop } from './support/desktop.js';
 import { freePort, pathExists, SUITE_TIMEOUT_MS, waitFor, within } from './support/process.js';
 
@@ -126,6 +126,55 @@ describe('the host under adverse conditions', { timeout: SUITE_TIMEOUT_MS }, () 
     assert.deepEqual(open.filter((d) => d.fd <= 2).map((d) => d.fd), [0, 1, 2]);
     const inherited = open.filter((d) => d.fd > 2 && d.target !== script);
     assert.deepEqual(inherited, [], 'descriptors handed down from the host');
+  });
+
+  test('a started program gets the environment the host was started with, not the engine\'s additions', async () => {
+    const app = await start({ env: { ANKERPAD_TEST_MARK: 'vom Start' } });
+    const script = path.join(app.dirs.work, 'env.exe');
+    await fs.writeFile(script, '#!/bin/sh\nenv > "$0.part"\nmv "$0.part" "$0.env"\n', { mode: 0o755 });
+    const variables = async (file) => (await fs.readFile(file, 'utf8')).split('\n').filter(Boolean);
+
+    // Started by the host itself, and by the system's opener it starts.
+    assert.deepEqual(await app.invoke('launch_exe', { exePath: script }), { ok: true, value: null });
+    await waitFor('the program to write its environment', () => pathExists(`${script}.env`));
+    assert.deepEqual(await app.invoke('open_url', { url: 'https://example.com/' }), { ok: true, value: null });
+    await waitFor('the opener to write its environment', () => pathExists(`${app.dirs.openLog}.env`));
+
+    for (const file of [`${script}.env`, `${app.dirs.openLog}.env`]) {
+      const env = await variables(file);
+      assert.ok(env.includes('ANKERPAD_TEST_MARK=vom Start'), file);
+      assert.deepEqual(
+        env.filter((line) => line.startsWith('force_s3tc_enable=')),
+        [],
+        `${file}: the engine's own variable reached the started program`,
+      );
+    }
+  });
+
+  test('the window does not stay on another document, not even an empty one, and the host answers only its own page', async () => {
+    const app = await start();
+    const refusals = () => app.program.output.match(/Navigation abgewiesen: about:blank/g)?.length ?? 0;
+    // Every empty document calls the host as soon as it can, as a script there could.
+    await app.page.addInitScript(() => {
+      if (window.location.href !== 'about:blank') return;
+      setTimeout(() => window.ankerpadHost.invoke('check_paths', { paths: [] }), 0);
+    });
+    const ways = [
+      ['from a script of the page', () => app.page.evaluate(() => window.location.assign('about:blank'))],
+      ['over the debugging port', () => app.page.goto('about:blank').catch(() => {})],
+    ];
+    for (const [index, [way, navigate]] of ways.entries()) {
+      await navigate();
+      await waitFor(`the host to refuse the navigation ${way}`, () => refusals() === index + 1);
+      await waitFor(`the program's page back ${way}`, async () => {
+        const back = await app.page.evaluate(() => window.__ankerpadStarted === true && window.location.href);
+        return back === PAGE_URL;
+      });
+      assert.deepEqual(await app.invoke('check_paths', { paths: [''] }), { ok: true, value: [false] }, way);
+    }
+    await waitFor('the empty document\'s call refused', () =>
+      app.program.output.includes('Befehle einer fremden Seite abgewiesen: about:blank'),
+    );
   });
 
   test('engine flags on the command line open no debugging port; a second channel client on the page cannot cut the host off', async () => {

@@ -7,10 +7,13 @@ import fs from 'node:fs/promises';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
-import { BINARY, WINDOW_TITLE, startAnkerpad } from './support/ankerpad.js';
+import { execFile } from 'node:child_process';
+import { promisify } from 'node:util';
+import { BINARY, WINDOW_TITLE, connectToPage, startAnkerpad } from './support/ankerpad.js';
 import { startDesktop } from './support/desktop.js';
 import { pathExists, startProcess, stopProcess, SUITE_TIMEOUT_MS, waitFor } from './support/process.js';
 
+const execFileAsync = promisify(execFile);
 const REPO = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 const GRABBER = process.env.ANKERPAD_KEY_GRABBER || path.join(REPO, 'build', 'ankerpad_key_grabber');
 
@@ -63,6 +66,21 @@ const searchReady = (page) =>
     );
   });
 
+// With Ankerpad hidden in the tray and some search text typed, `keys` pressed
+// in the other program's window bring it up with the search text selected.
+async function summonFromOtherProgram(desktop, app, other, keys) {
+  await app.page.evaluate(() => {
+    document.getElementById('search-box').value = 'anker';
+  });
+  await app.closeMainWindow();
+  await desktop.x.activate(other.id);
+  await desktop.x.key(keys);
+  const win = await app.waitForMainWindow(true);
+  await waitFor('the search box to have the focus and its text selected', () => searchReady(app.page));
+  assert.equal(await activeWindow(desktop), win.id);
+  return win;
+}
+
 const stored = async (app) => JSON.parse(await fs.readFile(app.settingsFile, 'utf8'));
 
 describe('keyboard launcher', { timeout: SUITE_TIMEOUT_MS }, () => {
@@ -91,16 +109,7 @@ describe('keyboard launcher', { timeout: SUITE_TIMEOUT_MS }, () => {
     });
 
     test('Ctrl+Alt+Space from another window shows Ankerpad with the search text selected; again hides it', async () => {
-      await app.page.evaluate(() => {
-        document.getElementById('search-box').value = 'anker';
-      });
-      await app.closeMainWindow();
-      await desktop.x.activate(other.id);
-
-      await desktop.x.key('ctrl+alt+space');
-      const win = await app.waitForMainWindow(true);
-      await waitFor('the search box to have the focus and its text selected', () => searchReady(app.page));
-      assert.equal(await activeWindow(desktop), win.id);
+      await summonFromOtherProgram(desktop, app, other, 'ctrl+alt+space');
 
       await desktop.x.key('ctrl+alt+space');
       await app.waitForMainWindow(false);
@@ -147,14 +156,45 @@ describe('keyboard launcher', { timeout: SUITE_TIMEOUT_MS }, () => {
       await app.page.click('#settings-close');
     });
 
-    test('a combination pressed in the dialog becomes the shortcut and is stored', async () => {
+    test('an everyday combination pressed in the dialog is refused with its reason, and the host refuses it too', async () => {
       await app.page.click('#btn-settings');
+      await app.page.waitForSelector('#settings-modal-overlay.active');
+      await waitFor('the dialog to read the state', () => app.page.isEnabled('#settings-hotkey'));
+      await app.page.focus('#settings-hotkey');
+      await desktop.x.key('ctrl+v');
+      await waitFor('the field to show what was pressed', async () => (await app.page.inputValue('#settings-hotkey')) === 'Ctrl+V');
+      assert.equal(
+        await app.page.textContent('#settings-hotkey-status'),
+        '⚠️ Ctrl+V geht nicht: Damit wird in jedem Programm ausgeschnitten, kopiert oder eingefügt.',
+      );
+      await app.page.click('#settings-close');
+      await app.page.waitForSelector('#settings-modal-overlay.active', { state: 'hidden' });
+      assert.equal((await app.invoke('get_launcher_state', {})).value.hotkey.hotkey, 'Ctrl+Alt+Space');
+
+      for (const [hotkey, detail] of [
+        ['Ctrl+V', 'clipboard'],
+        ['Alt+F4', 'close'],
+        ['Alt+Tab', 'switch'],
+        ['F5', 'modifier'],
+      ]) {
+        const answer = await app.invoke('set_hotkey', { hotkey });
+        assert.deepEqual(answer.value, { accepted: false, hotkey, problem: { reason: 'reserved', detail } }, hotkey);
+      }
+      assert.equal((await app.invoke('get_launcher_state', {})).value.hotkey.hotkey, 'Ctrl+Alt+Space');
+    });
+
+    test('a combination pressed in the dialog becomes the shortcut only with the confirm button', async () => {
+      await app.page.click('#btn-settings');
+      await waitFor('the dialog to read the state', () => app.page.isEnabled('#settings-hotkey'));
       await app.page.focus('#settings-hotkey');
       await desktop.x.key('ctrl+alt+k');
-      await waitFor('the new shortcut stored', async () => (await stored(app)).hotkey === 'Ctrl+Alt+K');
-      assert.equal(await app.page.inputValue('#settings-hotkey'), 'Ctrl+Alt+K');
-      assert.match(await app.page.textContent('#settings-hotkey-status'), /✅/);
+      await waitFor('the field to show what was pressed', async () => (await app.page.inputValue('#settings-hotkey')) === 'Ctrl+Alt+K');
+      // Pressed but not confirmed: the host still holds the old one.
+      assert.equal((await app.invoke('get_launcher_state', {})).value.hotkey.hotkey, 'Ctrl+Alt+Space');
+      assert.notEqual((await stored(app)).hotkey, 'Ctrl+Alt+K');
       await app.page.click('#settings-close');
+      await waitFor('the new shortcut stored', async () => (await stored(app)).hotkey === 'Ctrl+Alt+K');
+      await app.page.waitForSelector('#settings-modal-overlay.active', { state: 'hidden' });
 
       await desktop.x.activate(other.id);
       await desktop.x.key('ctrl+alt+space');
@@ -216,5 +256,110 @@ describe('keyboard launcher', { timeout: SUITE_TIMEOUT_MS }, () => {
       await waitFor('both links opened', async () => (await app.openedArguments()).length === 2);
       assert.deepEqual(await app.openedArguments(), ['https://a.example/', 'https://b.example/']);
     });
+  });
+
+  describe('on a German keyboard layout', () => {
+    let app;
+    let other;
+    const layout = (name) => execFileAsync('setxkbmap', ['-display', desktop.display, name]);
+
+    before(async () => {
+      // Y and Z change places: a key recorded by its place would be grabbed on the other one.
+      await layout('de');
+      app = await startAnkerpad(desktop);
+      other = await startOtherProgram(desktop);
+    });
+
+    after(async () => {
+      await stopProcess(other?.other);
+      await app?.stop();
+      await layout('us');
+    });
+
+    test('Ctrl+Alt+Z pressed in the dialog is the key labelled Z, on the desktop too', async () => {
+      // The other program took the focus when it started.
+      await desktop.x.activate((await app.waitForMainWindow(true)).id);
+      await app.page.click('#btn-settings');
+      await waitFor('the dialog to read the state', () => app.page.isEnabled('#settings-hotkey'));
+      await app.page.focus('#settings-hotkey');
+      await desktop.x.key('ctrl+alt+z');
+      await waitFor('the field to show what was pressed', async () => (await app.page.inputValue('#settings-hotkey')) === 'Ctrl+Alt+Z');
+      await app.page.click('#settings-close');
+      await waitFor('the new shortcut stored', async () => (await stored(app)).hotkey === 'Ctrl+Alt+Z');
+      await summonFromOtherProgram(desktop, app, other, 'ctrl+alt+z');
+    });
+  });
+
+  describe('the autostart entry started as a session does', () => {
+    const entryOf = (app) => path.join(app.dirs.config, ENTRY);
+    const running = [];
+    after(async () => {
+      for (const handle of running) await stopProcess(handle);
+    });
+
+    // Writes the entry from the program's own dialog command, ends the program,
+    // and starts the entry with `launcher`; answers the page of the program it
+    // started, which waits in the tray.
+    async function startEntry(app, launcher) {
+      assert.deepEqual((await app.invoke('set_autostart', { enabled: true })).value, {
+        autostart: true,
+        autostartProblem: null,
+      });
+      const entry = entryOf(app);
+      const text = await fs.readFile(entry, 'utf8');
+      await app.quitFromTray();
+      const started = startProcess(launcher[0], [...launcher.slice(1), entry], {
+        env: { ...app.env, QTWEBENGINE_REMOTE_DEBUGGING: `127.0.0.1:${app.port}` },
+        name: launcher[0],
+      });
+      running.push(started);
+      // A start with the session builds no page until the window is first
+      // shown: a second start hands over to it and brings the window up.
+      await waitFor('the started program to answer a second start', async () => {
+        const second = app.startSecond();
+        return (await second.exited).code === 0;
+      });
+      const { browser, page } = await connectToPage(app.port, null, { untilStarted: true });
+      const state = await page.evaluate(() => window.ankerpadHost.invoke('get_launcher_state', {}));
+      await browser.close();
+      return { text, state, started };
+    }
+
+    const launchers = [
+      ['dex', ['dex']],
+      ["GLib's launcher", ['gio', 'launch']],
+    ];
+
+    for (const [name, launcher] of launchers) {
+      test(`an installed program's entry names the command, and ${name} starts it`, async () => {
+        const app = await startAnkerpad(desktop, { onPath: true });
+        try {
+          const { text, state, started } = await startEntry(app, launcher);
+          assert.ok(text.includes('\nExec=ankerpad --autostart\n'), text);
+          assert.equal(state.autostart, true, 'the program started from the entry sees it as its own');
+          await stopProcess(started);
+        } finally {
+          await app.stop();
+        }
+      });
+
+      test(`${name} starts the entry of a program whose path holds "%" and a blank`, async () => {
+        const folder = path.join(path.dirname(BINARY), 'e2e-autostart', '100% sicher');
+        await fs.mkdir(folder, { recursive: true });
+        const binary = path.join(folder, 'ankerpad');
+        await fs.rm(binary, { force: true });
+        await fs.link(BINARY, binary);
+        const app = await startAnkerpad(desktop, { binary });
+        try {
+          const { text, state, started } = await startEntry(app, launcher);
+          assert.doesNotMatch(text.match(/^Exec=.*$/m)[0], /%/);
+          assert.equal(state.autostart, true, 'the entry starts the program at that path');
+          await stopProcess(started);
+        } finally {
+          await app.stop();
+          await fs.rm(path.dirname(folder), { recursive: true, force: true });
+        }
+      });
+    }
   });
 });

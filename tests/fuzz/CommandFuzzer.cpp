@@ -23,10 +23,13 @@ struct Host {
               []() -> ankerpad::Expected<std::filesystem::path> { return ankerpad::fuzz::settingsFolder(); },
               diagnostics),
           actions(opener, launcher) {
-        ankerpad::registerHostCommands(
-            registry, ankerpad::HostServices{store, actions, dialog, [](const nlohmann::json& saved) {
-                                                 ankerpad::buildTrayMenuModel(saved);
-                                             }});
+        ankerpad::registerHostCommands(registry,
+                                       ankerpad::HostServices{store, actions, dialog,
+                                                              [](const nlohmann::json& saved) {
+                                                                  ankerpad::buildTrayMenuModel(saved);
+                                                                  return ankerpad::ErrorText();
+                                                              },
+                                                              diagnostics});
     }
 
     std::ostringstream diagnostics;

@@ -71,6 +71,27 @@ TEST(AppScheme, CountsOnlyTheProgramsOwnPagesAsAppUrls) {
     }
 }
 
+TEST(AppScheme, LetsTheWindowShowOnlyThePageItself) {
+    const std::pair<const char*, bool> cases[] = {
+        {"ankerpad://app/index.html", true},
+        {"ankerpad://app/index.html#notes", true},
+        {"ankerpad://app/", true},
+        {"ankerpad://app", true},
+        {"ankerpad://app/deck/state.js", false},
+        {"ankerpad://app/index.html/x", false},
+        {"ankerpad://evil/index.html", false},
+        {"about:blank", false},
+        {"about:srcdoc", false},
+        {"data:text/html,<p>x</p>", false},
+        {"javascript:alert(1)", false},
+        {"https://example.com/index.html", false},
+    };
+    for (const auto& [url, page] : cases) {
+        SCOPED_TRACE(url);
+        EXPECT_EQ(app_scheme::isAppPage(QUrl(QString::fromUtf8(url))), page);
+    }
+}
+
 TEST(AppScheme, NamesTheMimeTypeByExtensionInAnyLetterCase) {
     const std::pair<const char*, const char*> cases[] = {
         {"a.HTML", "text/html"},

@@ -95,6 +95,55 @@ TEST_F(CommandChannelTest, ACommandWaitingInANestedEventLoopIsNotOvertaken) {
     EXPECT_EQ(replies[1].id, 2);
 }
 
+TEST_F(CommandChannelTest, AnswersOnlyTheProgramsOwnDocument) {
+    QUrl caller;
+    channel.setCaller([&caller] { return caller; },
+                      [](const QUrl& url) { return url.scheme() == u"ankerpad"; });
+    std::vector<QString> notices;
+    QObject::connect(&channel, &CommandChannel::notice,
+                     [&notices](const QString& name, const QString&) { notices.push_back(name); });
+
+    struct Step {
+        const char* url;
+        bool answered;
+    };
+    const Step steps[] = {
+        {"about:blank", false},
+        {"", false},
+        {"data:text/html,x", false},
+        {"ankerpad://app/index.html", true},
+    };
+    int id = 0;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.url);
+        caller = QUrl(QString::fromUtf8(step.url));
+        ran.clear();
+        replies.clear();
+        notices.clear();
+        channel.invoke(++id, QStringLiteral("echo"), QStringLiteral(R"({"text": "x"})"));
+        channel.tell(QStringLiteral("summon"));
+        // A call of the program's own page after it: it is answered, so the one before has had
+        // its turn.
+        caller = QUrl(QStringLiteral("ankerpad://app/index.html"));
+        channel.invoke(100, QStringLiteral("echo"), QStringLiteral(R"({"text": "own"})"));
+        ASSERT_TRUE(waitForReplies(step.answered ? 2 : 1));
+        EXPECT_EQ(ran.size(), step.answered ? 2u : 1u);
+        EXPECT_EQ(replies.back().id, 100);
+        EXPECT_EQ(notices.size(), step.answered ? 1u : 0u);
+    }
+
+    // Asked by the own page, then the page was replaced before the command's turn.
+    ran.clear();
+    replies.clear();
+    channel.invoke(200, QStringLiteral("echo"), QStringLiteral(R"({"text": "late"})"));
+    caller = QUrl(QStringLiteral("about:blank"));
+    QCoreApplication::processEvents();
+    caller = QUrl(QStringLiteral("ankerpad://app/index.html"));
+    channel.invoke(201, QStringLiteral("echo"), QStringLiteral(R"({"text": "own"})"));
+    ASSERT_TRUE(waitForReplies(1));
+    EXPECT_EQ(ran, std::vector<std::string>{"echo own"});
+}
+
 TEST_F(CommandChannelTest, ReplacesTextThatIsNotUtf8InAResultInsteadOfLosingTheReply) {
     registry.add("bytes", {}, [](const json&) -> CommandResult { return json(std::string("ok\xFF")); });
     channel.invoke(3, QStringLiteral("bytes"), QStringLiteral("{}"));

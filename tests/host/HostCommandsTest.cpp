@@ -26,11 +26,14 @@ protected:
     HostCommandsTest()
         : store([this]() -> Expected<fs::path> { return temp.path() / "data"; }, diagnostics),
           actions(opener, launcher) {
-        registerHostCommands(registry, HostServices{store, actions, dialog, [this](const json&) {
+        registerHostCommands(registry, HostServices{store, actions, dialog,
+                                                    [this](const json&) -> ErrorText {
                                                         ++trayRefreshes;
                                                         if (trayRefreshThrows)
                                                             throw std::runtime_error("no menu");
-                                                    }});
+                                                        return trayRefreshError;
+                                                    },
+                                                    diagnostics, [this] { return documents; }});
     }
 
     CommandResult call(const std::string& command, const json& args) {
@@ -56,6 +59,9 @@ protected:
     CommandRegistry registry;
     int trayRefreshes = 0;
     bool trayRefreshThrows = false;
+    ErrorText trayRefreshError;
+    test::TempFolder home;
+    QString documents = home.folder(QStringLiteral("Dokumente"));
 };
 
 TEST_F(HostCommandsTest, OffersExactlyTheSevenCommands) {
@@ -235,6 +241,36 @@ TEST_F(HostCommandsTest, ExportTextFileOffersTheJsonFilterOnlyForJsonNames) {
     EXPECT_TRUE(fs::is_empty(temp.path())) << "a cancelled export writes nothing";
 }
 
+TEST_F(HostCommandsTest, ExportTextFileStartsInTheDocumentsFolderThenWhereTheLastExportWent) {
+    const QString elsewhere = temp.folder(QStringLiteral("Sicherungen"));
+    struct Step {
+        const char* what;
+        std::optional<QString> answer;  // nothing: cancelled
+        QString expectedStart;
+    };
+    const Step steps[] = {
+        {"first export of the run", std::nullopt, documents},
+        {"a cancel moves nothing", elsewhere + QStringLiteral("/deck.json"), documents},
+        {"after a save elsewhere", std::nullopt, elsewhere},
+        {"a failed write moves nothing", temp.folder(QStringLiteral("Sicherungen/ein Ordner")), elsewhere},
+        {"still the last saved place", std::nullopt, elsewhere},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        dialog.answer = step.answer;
+        call("export_text_file", {{"defaultName", "ankerpad-settings.json"}, {"contents", "{}"}});
+        ASSERT_FALSE(dialog.requests.empty());
+        EXPECT_EQ(dialog.requests.back().startFolder, step.expectedStart);
+        EXPECT_EQ(dialog.requests.back().presetName, QStringLiteral("ankerpad-settings.json"));
+    }
+
+    // The folder of the last export is gone: back to the documents folder.
+    fs::remove_all(test::fsPath(elsewhere));
+    dialog.answer.reset();
+    call("export_text_file", {{"defaultName", "x.json"}, {"contents", "{}"}});
+    EXPECT_EQ(dialog.requests.back().startFolder, documents);
+}
+
 TEST_F(HostCommandsTest, ExportTextFileWritesUtf8ToTheChosenPathAndAnswersIt) {
     const QString target = temp.file(QStringLiteral("Export Ordner/karte.json"), "an older, longer content");
     dialog.answer = target;
@@ -292,10 +328,29 @@ TEST_F(HostCommandsTest, SaveSettingsStoresTheDocumentAndRebuildsTheTrayMenu) {
     EXPECT_EQ(loaded.value(), document);
 }
 
-TEST_F(HostCommandsTest, SaveSettingsSucceedsWhenTheTrayMenuCannotBeRebuiltOrThereIsNoTray) {
-    trayRefreshThrows = true;
-    EXPECT_TRUE(call("save_settings", {{"data", json::object()}}).ok());
+TEST_F(HostCommandsTest, SaveSettingsSucceedsWhenTheTrayMenuCannotBeRebuiltAndSaysWhy) {
+    struct Case {
+        const char* what;
+        bool throws;
+        ErrorText error;
+        const char* line;  // nullptr: nothing written
+    };
+    const Case cases[] = {
+        {"rebuilt", false, std::nullopt, nullptr},
+        {"refused", false, QStringLiteral("Menü voll"), "Tray-Menü nicht erneuert: Menü voll\n"},
+        {"thrown", true, std::nullopt, "Tray-Menü nicht erneuert: no menu\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        diagnostics.str({});
+        trayRefreshThrows = c.throws;
+        trayRefreshError = c.error;
+        EXPECT_TRUE(call("save_settings", {{"data", json::object()}}).ok());
+        EXPECT_EQ(diagnostics.str(), c.line ? std::string(c.line) : std::string());
+    }
+}
 
+TEST_F(HostCommandsTest, SaveSettingsSucceedsWhenThereIsNoTray) {
     CommandRegistry withoutTray;
     registerHostCommands(withoutTray, HostServices{store, actions, dialog, nullptr});
     EXPECT_TRUE(withoutTray.dispatch("save_settings", json{{"data", {{"lang", "it"}}}}).ok());

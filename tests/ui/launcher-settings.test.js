@@ -33,6 +33,14 @@ test('a keydown is spelled as the host stores shortcuts; modifiers alone are non
     { keys: { key: 'Control', code: 'ControlLeft', ctrlKey: true }, text: null },
     { keys: { key: 'Alt', code: 'AltLeft', altKey: true, ctrlKey: true }, text: null },
     { keys: { key: 'Dead', code: 'Backquote', ctrlKey: true }, text: null },
+    // A German layout: the key labelled Z sits where US keyboards have Y.
+    { keys: { key: 'z', code: 'KeyY', ctrlKey: true, altKey: true }, text: 'Ctrl+Alt+Z' },
+    { keys: { key: 'Y', code: 'KeyZ', ctrlKey: true, shiftKey: true }, text: 'Ctrl+Shift+Y' },
+    // French: A where US has Q; the digit row gives signs without Shift.
+    { keys: { key: 'a', code: 'KeyQ', altKey: true, ctrlKey: true }, text: 'Ctrl+Alt+A' },
+    { keys: { key: '&', code: 'Digit1', ctrlKey: true, altKey: true }, text: 'Ctrl+Alt+1' },
+    // AltGr on Windows is Ctrl+Alt: the character it makes is no key name.
+    { keys: { key: '@', code: 'KeyQ', ctrlKey: true, altKey: true }, text: 'Ctrl+Alt+Q' },
   ];
   for (const c of cases) assert.equal(shortcutOfKeys(c.keys), c.text, JSON.stringify(c.keys));
 });

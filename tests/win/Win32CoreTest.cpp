@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cwctype>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -216,6 +217,54 @@ TEST_F(Win32CoreTest, RunEntryIsWrittenReadSwitchedOffByTheTaskManagerAndRemoved
     ASSERT_EQ(writeRunEntry(keys, name, L""), static_cast<DWORD>(ERROR_SUCCESS));
     EXPECT_FALSE(enabled());
     EXPECT_EQ(writeRunEntry(keys, name, L""), static_cast<DWORD>(ERROR_SUCCESS)) << "already gone";
+    ::RegDeleteTreeW(HKEY_CURRENT_USER, base.c_str());
+}
+
+// The Run value counts as on only while it starts this very program.
+TEST_F(Win32CoreTest, RunEntryTellsWhetherItStartsTheRunningProgram) {
+    const fs::path program = folder / L"Mein Ordner" / L"Ankerpad.exe";
+    const fs::path other = folder / L"Alt" / L"Ankerpad.exe";
+    fs::create_directories(program.parent_path());
+    fs::create_directories(other.parent_path());
+    std::ofstream(program) << "this";
+    std::ofstream(other) << "another";
+    const std::wstring upper = [&] {
+        std::wstring text = program.wstring();
+        for (wchar_t& c : text) c = static_cast<wchar_t>(::towupper(c));
+        return text;
+    }();
+    struct Case {
+        const char* what;
+        std::wstring command;
+        bool starts;
+    };
+    const Case cases[] = {
+        {"as written", runCommand(program.wstring(), L"--autostart"), true},
+        {"other letter case", runCommand(upper, L"--autostart"), true},
+        {"with a detour",
+         L"\"" + (folder / L"Alt" / L".." / L"Mein Ordner" / L"Ankerpad.exe").wstring() + L"\"", true},
+        {"another copy", runCommand(other.wstring(), L"--autostart"), false},
+        {"a program that is gone", runCommand((folder / L"weg.exe").wstring(), L"--autostart"), false},
+        {"unquoted, cut at the blank", (folder / L"Mein Ordner" / L"Ankerpad.exe").wstring(), false},
+        {"unclosed quote", L"\"" + program.wstring(), false},
+        {"empty", L"", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(sameFile(runCommandProgram(c.command), program), c.starts);
+    }
+    EXPECT_EQ(runCommandProgram(L"  C:\\x.exe --autostart"), L"C:\\x.exe");
+
+    const std::wstring base = L"Software\\AnkerpadTest-" + std::to_wstring(::GetCurrentProcessId()) + L"-b";
+    const RunKeys keys{base + L"\\Run", base + L"\\StartupApproved\\Run"};
+    const std::wstring command = runCommand(other.wstring(), L"--autostart");
+    ASSERT_EQ(writeRunEntry(keys, L"Ankerpad", command), static_cast<DWORD>(ERROR_SUCCESS));
+    bool on = false;
+    std::wstring read;
+    ASSERT_EQ(readRunEntry(keys, L"Ankerpad", on, &read), static_cast<DWORD>(ERROR_SUCCESS));
+    EXPECT_TRUE(on);
+    EXPECT_EQ(read, command);
+    EXPECT_FALSE(sameFile(runCommandProgram(read), program));
     ::RegDeleteTreeW(HKEY_CURRENT_USER, base.c_str());
 }
 

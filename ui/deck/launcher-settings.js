@@ -50,19 +50,21 @@ const NAMED_KEYS = {
   ArrowDown: 'Down',
 };
 
-// The key by its place on the keyboard where that names a letter or digit,
-// so that Alt or a layout's dead keys do not change what is recorded.
+// The key as the user's layout names it, which is what the host grabs: on a
+// German keyboard Ctrl+Alt+Z is the key labelled Z, wherever it sits. Only
+// when the layout gives no plain letter or digit (Alt or AltGr made another
+// character of it, or Shift made a sign of a digit) does the key's place
+// stand in.
 function keyName({ key, code }) {
+  if (typeof key === 'string' && /^[a-z0-9]$/i.test(key)) return key.toUpperCase();
   if (typeof code === 'string') {
-    const letter = /^Key([A-Z])$/.exec(code);
-    if (letter) return letter[1];
-    const digit = /^Digit([0-9])$/.exec(code);
-    if (digit) return digit[1];
+    const place = /^(?:Key([A-Z])|Digit([0-9]))$/.exec(code);
+    if (place) return place[1] ?? place[2];
   }
   if (typeof key !== 'string') return null;
   if (/^F([1-9]|1[0-9]|2[0-4])$/.test(key)) return key;
   if (key === 'Spacebar') return 'Space';
-  return NAMED_KEYS[key] ?? (/^[a-z0-9]$/i.test(key) ? key.toUpperCase() : null);
+  return NAMED_KEYS[key] ?? null;
 }
 
 /**

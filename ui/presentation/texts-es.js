@@ -161,10 +161,24 @@ export const ES = {
   set_hk_active: '✅ Activo',
   set_hk_off: 'Desactivado: sin atajo global',
   set_hk_taken: '⚠️ Otro programa ya usa esta combinación. Elige otra, por favor.',
-  set_hk_invalid:
-    '⚠️ Así no se puede usar: añade Ctrl, Alt o la tecla Windows (solo F1 a F24 funcionan también solas).',
+  set_hk_invalid: '⚠️ Esta combinación no se puede usar. Pulsa una nueva en el campo.',
   set_hk_unsupported: '⚠️ Este entorno de escritorio no ofrece atajos globales: ',
   set_hk_failed: '⚠️ El sistema rechazó el atajo: ',
+  set_hk_pending: '⏎ Aplícala con «✅ Listo»; hasta entonces se mantiene el atajo actual.',
+  set_hk_pending_off: '⏎ «✅ Listo» desactiva el atajo global.',
+  set_hk_refused: '⚠️ {combo} no es posible:',
+  set_hk_why_modifier:
+    'Añade dos teclas modificadoras, o una de Ctrl, Alt y la tecla Windows (las teclas F tampoco funcionan solas).',
+  set_hk_why_clipboard: 'Todos los programas la usan para cortar, copiar o pegar.',
+  set_hk_why_select: 'Todos los programas la usan para seleccionar todo.',
+  set_hk_why_undo: 'Todos los programas la usan para deshacer o rehacer.',
+  set_hk_why_save: 'Todos los programas la usan para guardar.',
+  set_hk_why_close: 'Cierra ventanas, pestañas o programas.',
+  set_hk_why_switch: 'Sirve para cambiar entre ventanas o pestañas.',
+  set_hk_why_system:
+    'Pertenece al sistema o al escritorio (bloqueo, áreas de trabajo, administrador de tareas, órdenes de ventana).',
+  set_hk_why_editing:
+    'Casi todos los programas la usan para editar texto, mover el cursor o para una orden habitual (buscar, imprimir, nuevo, abrir).',
   set_autostart: '🚀 Iniciar con la sesión',
   set_autostart_hint: 'Ankerpad se inicia al iniciar sesión y espera en la bandeja sin mostrar su ventana.',
   set_as_failed: '⚠️ No se pudo cambiar el inicio con la sesión: ',

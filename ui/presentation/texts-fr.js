@@ -160,10 +160,24 @@ export const FR = {
   set_hk_active: '✅ Actif',
   set_hk_off: 'Désactivé – aucun raccourci global',
   set_hk_taken: '⚠️ Cette combinaison est déjà prise par un autre programme. Choisis-en une autre.',
-  set_hk_invalid:
-    '⚠️ Inutilisable ainsi : ajoute Ctrl, Alt ou la touche Windows (seules F1 à F24 fonctionnent aussi seules).',
+  set_hk_invalid: '⚠️ Cette combinaison n’est pas utilisable. Appuie sur une nouvelle dans le champ.',
   set_hk_unsupported: '⚠️ Cet environnement de bureau ne propose pas de raccourcis globaux : ',
   set_hk_failed: '⚠️ Le système a refusé le raccourci : ',
+  set_hk_pending: '⏎ Valide avec « ✅ Terminé » – d’ici là, le raccourci actuel reste en place.',
+  set_hk_pending_off: '⏎ « ✅ Terminé » désactive le raccourci global.',
+  set_hk_refused: '⚠️ {combo} n’est pas possible :',
+  set_hk_why_modifier:
+    'Ajoute deux touches de modification, ou l’une de Ctrl, Alt et la touche Windows (les touches F ne fonctionnent pas seules non plus).',
+  set_hk_why_clipboard: 'Tous les programmes s’en servent pour couper, copier ou coller.',
+  set_hk_why_select: 'Tous les programmes s’en servent pour tout sélectionner.',
+  set_hk_why_undo: 'Tous les programmes s’en servent pour annuler ou rétablir.',
+  set_hk_why_save: 'Tous les programmes s’en servent pour enregistrer.',
+  set_hk_why_close: 'Elle ferme des fenêtres, des onglets ou des programmes.',
+  set_hk_why_switch: 'Elle sert à passer d’une fenêtre ou d’un onglet à l’autre.',
+  set_hk_why_system:
+    'Elle appartient au système ou au bureau (verrouillage, espaces de travail, gestionnaire des tâches, commandes des fenêtres).',
+  set_hk_why_editing:
+    'Presque tous les programmes s’en servent pour modifier du texte, déplacer le curseur ou pour une commande courante (rechercher, imprimer, nouveau, ouvrir).',
   set_autostart: '🚀 Lancer avec la session',
   set_autostart_hint:
     'Ankerpad démarre à l’ouverture de session et attend dans la zone de notification, sans afficher sa fenêtre.',

@@ -161,10 +161,24 @@ export const IT = {
   set_hk_active: '✅ Attiva',
   set_hk_off: 'Disattivata – nessuna scorciatoia globale',
   set_hk_taken: '⚠️ Questa combinazione è già usata da un altro programma. Scegline un’altra.',
-  set_hk_invalid:
-    '⚠️ Così non si può usare: aggiungi Ctrl, Alt o il tasto Windows (solo F1–F24 funzionano anche da soli).',
+  set_hk_invalid: '⚠️ Questa combinazione non si può usare. Premine una nuova nel campo.',
   set_hk_unsupported: '⚠️ Questo ambiente desktop non offre scorciatoie globali: ',
   set_hk_failed: '⚠️ Il sistema ha rifiutato la scorciatoia: ',
+  set_hk_pending: '⏎ Conferma con «✅ Fatto» – fino ad allora resta la scorciatoia attuale.',
+  set_hk_pending_off: '⏎ «✅ Fatto» disattiva la scorciatoia globale.',
+  set_hk_refused: '⚠️ {combo} non è possibile:',
+  set_hk_why_modifier:
+    'Aggiungi due tasti modificatori, oppure uno tra Ctrl, Alt e il tasto Windows (nemmeno i tasti F funzionano da soli).',
+  set_hk_why_clipboard: 'Ogni programma la usa per tagliare, copiare o incollare.',
+  set_hk_why_select: 'Ogni programma la usa per selezionare tutto.',
+  set_hk_why_undo: 'Ogni programma la usa per annullare o ripetere.',
+  set_hk_why_save: 'Ogni programma la usa per salvare.',
+  set_hk_why_close: 'Chiude finestre, schede o programmi.',
+  set_hk_why_switch: 'Serve a passare da una finestra o scheda all’altra.',
+  set_hk_why_system:
+    'Appartiene al sistema o all’ambiente desktop (blocco, aree di lavoro, gestione attività, comandi delle finestre).',
+  set_hk_why_editing:
+    'Quasi ogni programma la usa per modificare testo, spostare il cursore o per un comando comune (cerca, stampa, nuovo, apri).',
   set_autostart: '🚀 Avvia con la sessione',
   set_autostart_hint:
     'Ankerpad si avvia all’accesso e resta in attesa nell’area di notifica, senza mostrare la finestra.',

@@ -1,8 +1,11 @@
 // The small settings dialog: the global shortcut and the start with the
-// session. Every change goes to the system at once and the dialog shows what
-// the system answered, not what it asked for.
+// session. The start with the session goes to the system at once; a new
+// shortcut only when the dialog is confirmed, since pressing a combination in
+// the field to try it must not take it from every other program. The dialog
+// shows what the system answered, not what it asked for.
 import { chooseHotkey, readLauncherState, shortcutOfKeys, switchAutostart } from '../deck/launcher-settings.js';
-import { t } from '../presentation/text-table.js';
+import { shortcutRefusal } from '../deck/shortcut-rules.js';
+import { fillIn, t } from '../presentation/text-table.js';
 import { registerDialog, showDialog, hideDialog } from './overlays.js';
 
 const OVERLAY_ID = 'settings-modal-overlay';
@@ -12,13 +15,20 @@ const byId = (id) => document.getElementById(id);
 // Counts openings, so that an answer for an earlier opening changes nothing.
 let opening = 0;
 
+// The combination waiting for the confirm button: its text ('' for off), or
+// null when the field shows what the system holds.
+let pending = null;
+
 function setStatus(id, text, problem) {
   const line = byId(id);
   line.textContent = text;
   line.classList.toggle('settings-problem', Boolean(problem));
 }
 
+const refusalText = (text, reason) => `${fillIn(t('set_hk_refused'), { combo: text })} ${t(`set_hk_why_${reason}`)}`;
+
 function hotkeyStatus({ hotkey, active, problem }) {
+  if (problem?.reason === 'reserved') return { text: refusalText(hotkey, problem.detail), problem: true };
   if (problem) {
     const detail = problem.reason === 'unsupported' || problem.reason === 'failed' ? String(problem.detail ?? '') : '';
     return { text: t(`set_hk_${problem.reason}`) + detail, problem: true };
@@ -46,6 +56,7 @@ function enable(enabled) {
 
 export async function openSettings() {
   opening += 1;
+  pending = null;
   const current = opening;
   showDialog(OVERLAY_ID, { focus: byId('settings-hotkey') });
   const launcher = await readLauncherState();
@@ -62,29 +73,58 @@ export async function openSettings() {
   showAutostart(launcher);
 }
 
+/** Closes without applying a combination that waits for confirmation. */
 export function closeSettings() {
   opening += 1;
+  pending = null;
   hideDialog(OVERLAY_ID);
 }
 
-async function applyHotkey(text) {
-  const current = opening;
+// Shows `text` in the field as the choice to confirm ('' for off).
+function propose(text) {
   byId('settings-hotkey').value = text;
+  const reason = text === '' ? null : shortcutRefusal(text);
+  pending = reason ? null : text;
+  if (reason) setStatus('settings-hotkey-status', refusalText(text, reason), true);
+  else setStatus('settings-hotkey-status', t(text === '' ? 'set_hk_pending_off' : 'set_hk_pending'), false);
+}
+
+// The confirm button: hands a waiting combination to the host and closes once
+// it took it; a refusal keeps the dialog open with the reason.
+async function confirmSettings() {
+  if (pending === null) {
+    closeSettings();
+    return;
+  }
+  const current = opening;
+  const text = pending;
+  const button = byId('settings-close');
+  button.disabled = true;
   const answer = await chooseHotkey(text);
+  button.disabled = false;
   if (current !== opening) return;
-  if (answer.error) setStatus('settings-hotkey-status', t('set_hk_failed') + answer.error, true);
-  else showHotkey({ hotkey: answer.hotkey, active: answer.accepted && answer.hotkey !== '', problem: answer.problem });
+  if (answer.error) {
+    setStatus('settings-hotkey-status', t('set_hk_failed') + answer.error, true);
+  } else if (!answer.accepted) {
+    showHotkey({ hotkey: answer.hotkey, active: false, problem: answer.problem });
+  } else {
+    closeSettings();
+  }
 }
 
 // The field records the combination pressed in it. Tab and Escape alone keep
-// their meaning (leave the field, close the dialog).
+// their meaning (leave the field, close the dialog); Enter alone confirms.
 function recordKeys(event) {
   const plain = !event.ctrlKey && !event.altKey && !event.metaKey;
   if (plain && (event.key === 'Tab' || event.key === 'Escape')) return;
   event.preventDefault();
   if (event.repeat) return;
+  if (plain && !event.shiftKey && event.key === 'Enter') {
+    confirmSettings();
+    return;
+  }
   const text = shortcutOfKeys(event);
-  if (text) applyHotkey(text);
+  if (text) propose(text);
 }
 
 async function changeAutostart() {
@@ -100,7 +140,8 @@ async function changeAutostart() {
 export function initSettingsDialog() {
   registerDialog(OVERLAY_ID, closeSettings);
   byId('settings-hotkey').addEventListener('keydown', recordKeys);
-  byId('settings-hotkey-off').addEventListener('click', () => applyHotkey(''));
+  byId('settings-hotkey-off').addEventListener('click', () => propose(''));
   byId('settings-autostart').addEventListener('change', changeAutostart);
-  byId('settings-close').addEventListener('click', closeSettings);
+  byId('settings-close').addEventListener('click', confirmSettings);
+  byId('settings-cancel').addEventListener('click', closeSettings);
 }

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #if __has_include(<linux/close_range.h>)
@@ -26,6 +27,13 @@ extern char** environ;
 namespace ankerpad::platform {
 
 namespace {
+
+// The start environment as "NAME=value" texts; empty until keepStartEnvironment ran.
+std::vector<std::string>& startEnvironment() {
+    static std::vector<std::string> kept;
+    return kept;
+}
+bool startEnvironmentKept = false;
 
 QString systemText(int code) {
     return QString::fromLocal8Bit(std::strerror(code));
@@ -48,7 +56,7 @@ void keepOnlyStandardDescriptors() {
 }
 
 // The grandchild: a session of its own, default signal handling, and the program.
-[[noreturn]] void execProgram(const char* path, char* const* argv, int errorPipe) {
+[[noreturn]] void execProgram(const char* path, char* const* argv, char* const* envp, int errorPipe) {
     ::setsid();
     sigset_t none;
     ::sigemptyset(&none);
@@ -57,18 +65,36 @@ void keepOnlyStandardDescriptors() {
     standard.sa_handler = SIG_DFL;
     ::sigaction(SIGPIPE, &standard, nullptr);
     keepOnlyStandardDescriptors();
-    ::execve(path, argv, environ);
+    ::execve(path, argv, envp);
     const int code = errno;
     [[maybe_unused]] const auto written = ::write(errorPipe, &code, sizeof(code));
     ::_exit(127);
 }
 
+// The search path of the start environment, for a program given by name.
+QStringList startSearchPath() {
+    for (const std::string& entry : startEnvironment()) {
+        if (entry.rfind("PATH=", 0) == 0)
+            return QFile::decodeName(entry.substr(5).c_str()).split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    }
+    return {};
+}
+
 }  // namespace
+
+void keepStartEnvironment() {
+    auto& kept = startEnvironment();
+    kept.clear();
+    for (char** entry = environ; entry && *entry; ++entry) kept.emplace_back(*entry);
+    startEnvironmentKept = true;
+}
 
 ErrorText startIndependentProcess(const QString& program, const QStringList& arguments) {
     // Everything that allocates happens before the fork.
-    const QString resolved =
-        program.contains(QLatin1Char('/')) ? program : QStandardPaths::findExecutable(program);
+    const QString resolved = program.contains(QLatin1Char('/')) ? program
+                             : startEnvironmentKept
+                                 ? QStandardPaths::findExecutable(program, startSearchPath())
+                                 : QStandardPaths::findExecutable(program);
     if (resolved.isEmpty()) return systemText(ENOENT);
     const QByteArray path = QFile::encodeName(resolved);
     std::vector<QByteArray> texts{QFile::encodeName(program)};
@@ -76,6 +102,12 @@ ErrorText startIndependentProcess(const QString& program, const QStringList& arg
     std::vector<char*> argv;
     for (QByteArray& text : texts) argv.push_back(text.data());
     argv.push_back(nullptr);
+    std::vector<char*> envp;
+    if (startEnvironmentKept) {
+        for (std::string& entry : startEnvironment()) envp.push_back(entry.data());
+        envp.push_back(nullptr);
+    }
+    char* const* environment = startEnvironmentKept ? envp.data() : environ;
 
     int errorPipe[2];
     if (::pipe2(errorPipe, O_CLOEXEC) != 0) return systemText(errno);
@@ -91,7 +123,7 @@ ErrorText startIndependentProcess(const QString& program, const QStringList& arg
         // The middle process ends at once, so the program is nobody's child to wait for.
         ::close(errorPipe[0]);
         const pid_t grandchild = ::fork();
-        if (grandchild == 0) execProgram(path.constData(), argv.data(), errorPipe[1]);
+        if (grandchild == 0) execProgram(path.constData(), argv.data(), environment, errorPipe[1]);
         if (grandchild < 0) {
             const int code = errno;
             [[maybe_unused]] const auto written = ::write(errorPipe[1], &code, sizeof(code));

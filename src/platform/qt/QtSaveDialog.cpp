@@ -1,5 +1,6 @@
 #include "QtSaveDialog.h"
 
+#include <QDir>
 #include <QFileDialog>
 
 namespace ankerpad::platform {
@@ -12,8 +13,13 @@ std::optional<QString> QtSaveDialog::askSavePath(const SaveRequest& request) {
     options |= QFileDialog::DontUseNativeDialog;
 #endif
     const QString filter = request.jsonFilter ? QStringLiteral("JSON (*.json)") : QString();
-    const QString path = QFileDialog::getSaveFileName(m_parent.data(), QString(), request.presetName, filter,
-                                                      nullptr, options);
+    // A bare name would open the dialog in the process's working folder, which after a start
+    // with the session may be a system folder the user cannot write to.
+    const QString preset = request.startFolder.isEmpty()
+                               ? request.presetName
+                               : QDir(request.startFolder).filePath(request.presetName);
+    const QString path =
+        QFileDialog::getSaveFileName(m_parent.data(), QString(), preset, filter, nullptr, options);
     if (path.isEmpty()) return std::nullopt;
     return path;
 }

@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QString>
+#include <filesystem>
 
 #include "../Autostart.h"
 #include "WinErrorText.h"
@@ -16,11 +17,15 @@ class RunKeyAutostart final : public Autostart {
 public:
     explicit RunKeyAutostart(QString programPath) : m_programPath(std::move(programPath)) {}
 
+    // A value that starts another program (Ankerpad moved, or a second copy elsewhere) is off:
+    // switching it on writes one for this program.
     Expected<bool> isEnabled() const override {
         bool enabled = false;
-        if (const DWORD code = win32::readRunEntry(m_keys, kValueName, enabled))
+        std::wstring command;
+        if (const DWORD code = win32::readRunEntry(m_keys, kValueName, enabled, &command))
             return Failure{winErrorText(code)};
-        return enabled;
+        return enabled && win32::sameFile(win32::runCommandProgram(command),
+                                          std::filesystem::path(m_programPath.toStdWString()));
     }
 
     ErrorText setEnabled(bool enabled) override {

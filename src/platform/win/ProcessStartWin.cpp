@@ -1,4 +1,6 @@
 #include <QDir>
+#include <cwchar>
+#include <string>
 #include <vector>
 
 #include "../ProcessStart.h"
@@ -7,6 +9,13 @@
 namespace ankerpad::platform {
 
 namespace {
+
+// The start environment as the block CreateProcessW takes: "NAME=value" texts, each ended by a
+// NUL, and one NUL more. Empty until keepStartEnvironment ran.
+std::wstring& startEnvironment() {
+    static std::wstring kept;
+    return kept;
+}
 
 // One argument quoted for the C runtime's command-line parser: backslashes are literal except
 // in front of a quotation mark, where they and the mark are escaped.
@@ -36,6 +45,15 @@ QString quoted(const QString& argument) {
 
 }  // namespace
 
+void keepStartEnvironment() {
+    wchar_t* block = ::GetEnvironmentStringsW();
+    if (!block) return;
+    const wchar_t* end = block;
+    while (*end) end += std::wcslen(end) + 1;
+    startEnvironment().assign(block, static_cast<std::size_t>(end - block) + 1);
+    ::FreeEnvironmentStringsW(block);
+}
+
 ErrorText startIndependentProcess(const QString& program, const QStringList& arguments) {
     const QString native = QDir::toNativeSeparators(program);
     QString commandLine = quoted(native);
@@ -47,9 +65,11 @@ ErrorText startIndependentProcess(const QString& program, const QStringList& arg
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
     PROCESS_INFORMATION info{};
-    // No handle of the host is inherited (bInheritHandles FALSE); no window or creation options.
-    if (!::CreateProcessW(application.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                          &startup, &info)) {
+    // No handle of the host is inherited (bInheritHandles FALSE); no window options.
+    std::wstring& environment = startEnvironment();
+    const DWORD flags = environment.empty() ? 0 : CREATE_UNICODE_ENVIRONMENT;
+    if (!::CreateProcessW(application.c_str(), line.data(), nullptr, nullptr, FALSE, flags,
+                          environment.empty() ? nullptr : environment.data(), nullptr, &startup, &info)) {
         return winErrorText(::GetLastError());
     }
     ::CloseHandle(info.hThread);

@@ -106,13 +106,22 @@ std::wstring runCommand(const std::wstring& program, const std::wstring& argumen
     return L"\"" + program + L"\" " + argument;
 }
 
-DWORD readRunEntry(const RunKeys& keys, const std::wstring& name, bool& enabled) {
+DWORD readRunEntry(const RunKeys& keys, const std::wstring& name, bool& enabled, std::wstring* command) {
     enabled = false;
+    if (command) command->clear();
     DWORD size = 0;
-    const LSTATUS status = ::RegGetValueW(HKEY_CURRENT_USER, keys.run.c_str(), name.c_str(), RRF_RT_REG_SZ,
-                                          nullptr, nullptr, &size);
+    LSTATUS status = ::RegGetValueW(HKEY_CURRENT_USER, keys.run.c_str(), name.c_str(), RRF_RT_REG_SZ, nullptr,
+                                    nullptr, &size);
     if (status == ERROR_FILE_NOT_FOUND) return ERROR_SUCCESS;
     if (status != ERROR_SUCCESS) return static_cast<DWORD>(status);
+    if (command) {
+        std::vector<wchar_t> value(size / sizeof(wchar_t) + 1, L'\0');
+        DWORD valueSize = static_cast<DWORD>(value.size() * sizeof(wchar_t));
+        status = ::RegGetValueW(HKEY_CURRENT_USER, keys.run.c_str(), name.c_str(), RRF_RT_REG_SZ, nullptr,
+                                value.data(), &valueSize);
+        if (status != ERROR_SUCCESS) return static_cast<DWORD>(status);
+        *command = value.data();
+    }
     // The task manager's switch: a binary value whose first byte is 2 for on, 3 for off.
     BYTE data[12] = {};
     DWORD dataSize = sizeof(data);
@@ -120,6 +129,40 @@ DWORD readRunEntry(const RunKeys& keys, const std::wstring& name, bool& enabled)
                                             RRF_RT_REG_BINARY, nullptr, data, &dataSize);
     enabled = !(approval == ERROR_SUCCESS && dataSize > 0 && (data[0] & 1) != 0);
     return ERROR_SUCCESS;
+}
+
+std::wstring runCommandProgram(const std::wstring& command) {
+    const std::size_t start = command.find_first_not_of(L" \t");
+    if (start == std::wstring::npos) return {};
+    if (command[start] == L'"') {
+        const std::size_t end = command.find(L'"', start + 1);
+        return end == std::wstring::npos ? std::wstring() : command.substr(start + 1, end - start - 1);
+    }
+    const std::size_t end = command.find_first_of(L" \t", start);
+    return command.substr(start, end == std::wstring::npos ? std::wstring::npos : end - start);
+}
+
+namespace {
+
+bool fileIdentity(const std::filesystem::path& path, BY_HANDLE_FILE_INFORMATION& info) {
+    if (path.empty()) return false;
+    const HANDLE handle = ::CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES,
+                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                        OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) return false;
+    const BOOL ok = ::GetFileInformationByHandle(handle, &info);
+    ::CloseHandle(handle);
+    return ok != FALSE;
+}
+
+}  // namespace
+
+bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
+    BY_HANDLE_FILE_INFORMATION first{};
+    BY_HANDLE_FILE_INFORMATION second{};
+    if (!fileIdentity(a, first) || !fileIdentity(b, second)) return false;
+    return first.dwVolumeSerialNumber == second.dwVolumeSerialNumber &&
+           first.nFileIndexHigh == second.nFileIndexHigh && first.nFileIndexLow == second.nFileIndexLow;
 }
 
 DWORD writeRunEntry(const RunKeys& keys, const std::wstring& name, const std::wstring& command) {

@@ -58,8 +58,18 @@ struct RunKeys {
 // one at its first blank), then `argument`.
 std::wstring runCommand(const std::wstring& program, const std::wstring& argument);
 
-// Whether the Run value `name` exists and the task manager has not switched it off.
-DWORD readRunEntry(const RunKeys& keys, const std::wstring& name, bool& enabled);
+// Whether the Run value `name` exists and the task manager has not switched it off; `command`,
+// when given, receives the value (empty when there is none).
+DWORD readRunEntry(const RunKeys& keys, const std::wstring& name, bool& enabled,
+                   std::wstring* command = nullptr);
+
+// The program a Run value's command line starts: the part in quotes at its start, or the part
+// before the first blank.
+std::wstring runCommandProgram(const std::wstring& command);
+
+// Whether `a` and `b` name one existing file, however spelled (letter case, short 8.3 names,
+// "..", hard links).
+bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b);
 
 // Writes `command` as the Run value `name` and drops a switch-off the task manager kept for it,
 // which would outlive the new value and keep it from running; an empty `command` removes the

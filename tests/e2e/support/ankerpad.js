@@ -58,8 +58,12 @@ async function prepareDirs() {
   };
   for (const dir of [dirs.home, dirs.config, dirs.bin, dirs.work]) await fs.mkdir(dir, { recursive: true });
   await fs.mkdir(dirs.runtime, { mode: 0o700 });
-  // One line per argument, so that the tests can compare whole arguments.
-  await writeExecutable(path.join(dirs.bin, 'xdg-open'), `#!/bin/sh\nprintf '%s\\n' "$@" >> '${dirs.openLog}'\n`);
+  // One line per argument, so that the tests can compare whole arguments; the
+  // environment it was started with beside it.
+  await writeExecutable(
+    path.join(dirs.bin, 'xdg-open'),
+    `#!/bin/sh\nenv > '${dirs.openLog}.env'\nprintf '%s\\n' "$@" >> '${dirs.openLog}'\n`,
+  );
   return dirs;
 }
 
@@ -76,10 +80,12 @@ async function processesOf(groupId) {
   return found;
 }
 
-async function connectToPage(port, program, { untilStarted }) {
+// Connects to the page of the program behind `port`; `program` (a handle of
+// ours, or null for one another program started) ends the wait when it ends.
+export async function connectToPage(port, program, { untilStarted }) {
   const endpoint = `http://127.0.0.1:${port}`;
   await waitFor('the debugging port', async () => {
-    if (program.hasExited()) throw new Error(`program ended early:\n${program.output}`);
+    if (program?.hasExited()) throw new Error(`program ended early:\n${program.output}`);
     return (await fetch(`${endpoint}/json/version`)).ok;
   });
   const browser = await chromium.connectOverCDP(endpoint, { noDefaults: true });
@@ -102,8 +108,10 @@ export function waitForStart(page) {
   );
 }
 
-// `binary` is the program to start (an installed one, say). `onSpawn`
-// (optional) sees the program's process handle as soon as it runs.
+// `binary` is the program file to start (the build's by default, an
+// installed one, say); with `onPath` the build's program is also on PATH as
+// `ankerpad`, as an installed one is.
+// `onSpawn` (optional) sees the program's process handle as soon as it runs.
 // With `connected` false nothing connects to the page (a start with the
 // session has none until its window is first shown); `app.connect()` does.
 // `env` adds variables to the program's environment (a time zone). `args`
@@ -115,7 +123,6 @@ export function waitForStart(page) {
 export async function startAnkerpad(
   desktop,
   {
-    binary = BINARY,
     settings,
     settingsMode,
     onSpawn,
@@ -125,9 +132,12 @@ export async function startAnkerpad(
     untilStarted = true,
     connected = true,
     beforeConnect,
+    binary = BINARY,
+    onPath = false,
   } = {},
 ) {
   const dirs = await prepareDirs();
+  if (onPath) await fs.symlink(BINARY, path.join(dirs.bin, 'ankerpad'));
   const settingsFile = path.join(dirs.config, 'zz.tallwick.ankerpad', 'settings.json');
   if (settings !== undefined) await writeSettings(settingsFile, settings);
   if (settingsMode !== undefined) await fs.chmod(settingsFile, settingsMode);
