@@ -144,3 +144,33 @@ describe('sticky notes in the running program', { timeout: SUITE_TIMEOUT_MS }, (
     }
   });
 });
+
+describe('notes of a start in the tray', { timeout: SUITE_TIMEOUT_MS }, () => {
+  let desktop;
+  let app;
+
+  before(async () => {
+    desktop = await startDesktop();
+  });
+
+  after(async () => {
+    await app?.stop();
+    await desktop?.stop();
+  });
+
+  test('a note anchored far right on the notes space keeps its place through a hidden start and the first show', async () => {
+    const note = { id: 'note-right', anchor: 'space', x: 700, y: 100, width: 300, height: 220, pinned: false, content: 'rechts' };
+    app = await startAnkerpad(desktop, { args: ['--autostart'], settings: { ...deckDocument(), notesSpace: 600, notes: [note] } });
+    await app.waitForMainWindow(false);
+    // The second start hands over to the running one, which shows its window.
+    app.startSecond();
+    await app.waitForMainWindow(true);
+    await app.page.waitForSelector('#notes-space .sticky-note');
+    await waitForQuiet(app);
+    const [stored] = (await readStored(app)).notes;
+    assert.deepEqual({ x: stored.x, y: stored.y, anchor: stored.anchor }, { x: 700, y: 100, anchor: 'space' });
+    const shownAt = await app.page.$eval('#notes-space .sticky-note', (view) => ({ left: view.style.left, top: view.style.top }));
+    assert.deepEqual(shownAt, { left: '700px', top: '100px' });
+  });
+});
+

@@ -8,6 +8,7 @@ import { state, restartTimer } from '../deck/state.js';
 import { debouncedSaveNotes, saveData } from '../deck/save.js';
 import { documentChanged } from '../deck/changes.js';
 import { openLifetime } from '../deck/lifetime.js';
+import { logError } from '../deck/notify.js';
 import { t } from '../presentation/text-table.js';
 import {
   addItem,
@@ -57,6 +58,9 @@ const cancelledRenames = new WeakSet();
 let actions = { confirm: () => false, message: () => {} };
 let sizeWatch = null;
 let drag = null;
+// Whether the start-up has placed the stored notes: until then no redraw
+// draws them (see whenShown).
+let placed = false;
 
 const viewport = () => ({ width: window.innerWidth, height: window.innerHeight });
 const scroll = () => ({ x: window.scrollX, y: window.scrollY });
@@ -188,8 +192,36 @@ export function renderCheckList(view, note) {
   view.querySelector('.note-check-list').replaceChildren(...rows);
 }
 
+/**
+ * Runs the notes' part of the start-up, `placeNotes`, once the window is
+ * shown, and answers its promise. A page started hidden in the tray lays out
+ * at a minimum size: drawing a note there holds anchored notes inside a
+ * notes space a few pixels wide and writes that into the records, and the
+ * migration onto the space measures the same. So until the first show no
+ * note is drawn, whatever asks for a redraw. Answers `placeNotes`'s promise
+ * when it ran at once.
+ */
+export function whenShown(placeNotes) {
+  const run = () => {
+    placed = true;
+    return placeNotes();
+  };
+  if (document.visibilityState === 'visible') return run();
+  // The rest of the start goes on meanwhile: nothing answers here.
+  const wait = openLifetime();
+  wait.on(document, 'visibilitychange', () => {
+    if (document.visibilityState !== 'visible') return;
+    wait.close();
+    Promise.resolve()
+      .then(run)
+      .catch((error) => logError('Notizen anlegen fehlgeschlagen:', error));
+  });
+  return undefined;
+}
+
 /** Removes every note view and draws every record anew, in list order. */
 export function renderNotes() {
+  if (!placed) return;
   sizeWatch?.disconnect();
   endDrag();
   for (const view of document.querySelectorAll('.sticky-note')) view.remove();
