@@ -52,7 +52,7 @@ async function migrate(run, failureLabel) {
  * without `whenShown` the notes are placed at once.
  */
 export async function runStartup(page) {
-  const step = (name, ...args) => page[name]?.(...args);
+  const step = (name, arg) => page[name]?.(arg);
   step('buildSymbolGrids');
   step('fillLangSelect');
   step('showVersion', `v${APP_VERSION}`);

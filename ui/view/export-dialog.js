@@ -15,9 +15,9 @@ const OVERLAY_ID = 'export-modal-overlay';
 
 const byId = (id) => document.getElementById(id);
 
-function line(...parts) {
+function line(lead, text) {
   const node = el('div', 'summary-line');
-  node.append('• ', ...parts);
+  node.append('• ', lead, text);
   return node;
 }
 

@@ -14,7 +14,7 @@ import { nameWithoutExtension } from '../deck/drop-items.js';
 import { fillIn, t } from '../presentation/text-table.js';
 import { askConfirm, showMessage, showOutcome } from './messages.js';
 import { registerDialog, showDialog, hideDialog, singleClick } from './overlays.js';
-import { el, word } from '../presentation/dom.js';
+import { el, fragmentOf, word } from '../presentation/dom.js';
 
 const OVERLAY_ID = 'import-modal-overlay';
 
@@ -24,7 +24,7 @@ const importButton = () => byId('import-confirm-btn');
 
 function line(className, ...parts) {
   const node = el('div', className);
-  node.append(...parts);
+  for (const part of parts) node.append(part);
   return node;
 }
 
@@ -89,7 +89,7 @@ function showPreview(data) {
 // Shows an accepted file's preview and the choices that apply it.
 function showPreviewLines(lines, withNotes) {
   const preview = byId('import-preview');
-  preview.replaceChildren(...lines);
+  preview.replaceChildren(fragmentOf(lines));
   preview.hidden = false;
   byId('import-mode-row').hidden = false;
   byId('import-notes-row').hidden = !withNotes;
