@@ -295,6 +295,19 @@ test('an exported deck imports again as copies with the same contents', () => {
   assert.notEqual(target.cards[0].id, doc.cards[0].id);
 });
 
+test('a merge of a file with more cards and notes than a call takes arguments keeps them all, in order', () => {
+  const many = 200000;
+  const file = {
+    cards: Array.from({ length: many }, (_, i) => ({ title: `K${i}`, tools: [] })),
+    notes: Array.from({ length: many }, (_, i) => ({ content: `N${i}` })),
+  };
+  const doc = { cards: [card({ id: 'own' })], notes: [{ id: 'mine' }] };
+  applyImport(doc, file, { replace: false, includeNotes: true });
+  assert.equal(doc.cards.length, many + 1);
+  assert.equal(doc.notes.length, many + 1);
+  assert.deepEqual([doc.cards[1].title, doc.cards.at(-1).title, doc.notes.at(-1).content], ['K0', `K${many - 1}`, `N${many - 1}`]);
+});
+
 test('merge, replace and reset change only cards and, when asked, add notes', () => {
   const file = { cards: [{ title: 'F1', tools: [] }, { title: 'F2', tools: [{ name: 't' }] }], notes: [{ content: 'aus Datei' }] };
   const start = () => ({

@@ -252,28 +252,36 @@ function fieldByKey(view, key) {
   return null;
 }
 
+const rangeOf = (field) => ({
+  start: field.selectionStart,
+  end: field.selectionEnd,
+  direction: field.selectionDirection,
+});
+
+const setRange = (field, range) => field.setSelectionRange(range.start, range.end, range.direction);
+
 /**
  * What the user has in hand in every note: the unfinished text of the add
- * field, the scroll positions, and the focused field with its caret. Keyed
- * by record, as the views are thrown away.
+ * field, the carets of the text area and the add field, the scroll
+ * positions, and the focused field with its caret. Keyed by record, as the
+ * views are thrown away.
  */
 function takeTyping() {
   const kept = new Map();
   const focused = document.activeElement;
   for (const view of allViews()) {
     const text = view.querySelector('.sticky-note-textarea');
-    const list = view.querySelector('.note-check-list');
+    const add = view.querySelector('.note-check-add');
     const entry = {
-      add: view.querySelector('.note-check-add').value,
-      textScroll: [text.scrollTop, text.scrollLeft],
-      listScroll: list.scrollTop,
+      add: add.value,
+      addRange: rangeOf(add),
+      textRange: rangeOf(text),
+      textScroll: { top: text.scrollTop, left: text.scrollLeft },
+      listScroll: view.querySelector('.note-check-list').scrollTop,
       focus: null,
     };
     const key = focused && view.contains(focused) ? fieldKey(view, focused) : null;
-    if (key !== null) {
-      const { selectionStart: start, selectionEnd: end, selectionDirection: direction } = focused;
-      entry.focus = { key, start, end, direction };
-    }
+    if (key !== null) entry.focus = { key, range: rangeOf(focused) };
     kept.set(noteOfView.get(view), entry);
   }
   return kept;
@@ -284,14 +292,18 @@ function giveTyping(kept) {
     const entry = kept.get(noteOfView.get(view));
     if (!entry) continue;
     const text = view.querySelector('.sticky-note-textarea');
-    view.querySelector('.note-check-add').value = entry.add;
+    const add = view.querySelector('.note-check-add');
+    add.value = entry.add;
+    setRange(add, entry.addRange);
+    setRange(text, entry.textRange);
     const field = entry.focus && fieldByKey(view, entry.focus.key);
     if (field) {
       field.focus({ preventScroll: true });
-      field.setSelectionRange(entry.focus.start, entry.focus.end, entry.focus.direction);
+      setRange(field, entry.focus.range);
     }
-    // Last: setting the caret scrolls a field to it.
-    [text.scrollTop, text.scrollLeft] = entry.textScroll;
+    // Last: setting a caret scrolls its field to it.
+    text.scrollTop = entry.textScroll.top;
+    text.scrollLeft = entry.textScroll.left;
     view.querySelector('.note-check-list').scrollTop = entry.listScroll;
   }
 }
