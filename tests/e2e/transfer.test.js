@@ -215,4 +215,30 @@ describe('export and import through the real program', { timeout: SUITE_TIMEOUT_
     assert.deepEqual(stored, { ...sortedKeys(DOCUMENT), cards: [] });
     assert.equal(await page.textContent('#btn-edit'), '✏️ Menü bearbeiten', 'edit mode has ended');
   });
+
+  test('a file in a legacy code page is refused unread, one in UTF-16 with its mark imports with its umlauts', async () => {
+    const { page } = app;
+    const text = JSON.stringify({ cards: [{ title: 'Büro', tools: [{ name: 'März', url: 'C:\\Daten\\März' }] }] });
+    const ansi = path.join(app.dirs.work, 'ansi.json');
+    const unicode = path.join(app.dirs.work, 'unicode.json');
+    await fs.writeFile(ansi, Buffer.from(text, 'latin1'));
+    await fs.writeFile(unicode, Buffer.concat([Buffer.from([0xff, 0xfe]), Buffer.from(text, 'utf16le')]));
+    const { messages, stop } = recordMessages();
+    try {
+      await page.click('#btn-help');
+      await page.click('#help-content [data-action="help-import"]');
+      await page.setInputFiles('#import-file-input', ansi);
+      await answerMessageBox(messages, 1);
+      assert.equal(await page.isDisabled('#import-confirm-btn'), true);
+      await page.setInputFiles('#import-file-input', unicode);
+      await page.waitForFunction(() => !document.getElementById('import-confirm-btn').disabled);
+      await page.click('#import-confirm-btn', { noWaitAfter: true });
+      await answerMessageBox(messages, 2);
+    } finally {
+      stop();
+    }
+    assert.deepEqual(messages, ['❌ Datei konnte nicht gelesen werden.', '✅ Import erfolgreich!']);
+    const added = JSON.parse(await fs.readFile(app.settingsFile, 'utf8')).cards.at(-1);
+    assert.deepEqual([added.title, added.tools[0].name, added.tools[0].url], ['Büro', 'März', 'C:\\Daten\\März']);
+  });
 });
