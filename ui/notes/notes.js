@@ -206,12 +206,11 @@ export function renderCheckList(view, note) {
 
 /**
  * Runs the notes' part of the start-up, `placeNotes`, once the window is
- * shown, and answers its promise. A page started hidden in the tray lays out
- * at a minimum size: drawing a note there holds anchored notes inside a
- * notes space a few pixels wide and writes that into the records, and the
- * migration onto the space measures the same. So until the first show no
- * note is drawn, whatever asks for a redraw. Answers `placeNotes`'s promise
- * when it ran at once.
+ * shown: at once, answering its promise, when it is. A page started hidden
+ * in the tray lays out at a minimum size: drawing a note there holds
+ * anchored notes inside a notes space a few pixels wide and writes that into
+ * the records, and the migration onto the space measures the same. So until
+ * the first show no note is drawn, whatever asks for a redraw.
  */
 export function whenShown(placeNotes) {
   const run = () => {
@@ -231,12 +230,12 @@ export function whenShown(placeNotes) {
   return undefined;
 }
 
-// ---- What a redraw keeps ------------------------------------------------------
+// ---- What a redraw keeps ----------------------------------------------------
 
 // The text fields of a note whose state lives only in the page: the text
 // area, the add field and the item fields. Each is told by a key that
 // survives a redraw (an item by its record).
-function fieldKey(view, field) {
+function fieldKey(field) {
   if (field.matches('.sticky-note-textarea')) return 'text';
   if (field.matches('.note-check-add')) return 'add';
   if (field.matches('.note-check-text')) return itemOfRow.get(field.closest('.note-check-item')) ?? null;
@@ -280,7 +279,7 @@ function takeTyping() {
       listScroll: view.querySelector('.note-check-list').scrollTop,
       focus: null,
     };
-    const key = focused && view.contains(focused) ? fieldKey(view, focused) : null;
+    const key = focused && view.contains(focused) ? fieldKey(focused) : null;
     if (key !== null) entry.focus = { key, range: rangeOf(focused) };
     kept.set(noteOfView.get(view), entry);
   }
