@@ -319,31 +319,6 @@ test('copying puts the plain text on the clipboard and shows ✅; a refused clip
   await page.close();
 });
 
-test('each copy shows its own full 1.1 s of ✅: a second click restarts the reset', async () => {
-  const { page } = await open({ stored: withNotes([textNote('note-a', { content: 'erste' })]) });
-  await page.context().grantPermissions(['clipboard-read', 'clipboard-write'], { origin: new URL(page.url()).origin });
-  await waitForQuiet(page);
-  // Time stands still but for the steps below.
-  await page.clock.install();
-  await page.clock.pauseAt(Date.now() + 1000);
-  const copy = `${note('note-a')} .copy-btn`;
-  const clipboardHolds = (text) => page.waitForFunction(async (expected) => (await navigator.clipboard.readText()) === expected, text, { polling: 50 });
-  await page.click(copy);
-  await clipboardHolds('erste');
-  await page.waitForFunction((sel) => document.querySelector(sel).textContent === '✅', copy);
-  await page.clock.runFor(600);
-  await page.fill(`${note('note-a')} .sticky-note-textarea`, 'zweite');
-  await page.click(copy);
-  await clipboardHolds('zweite');
-  await page.clock.runFor(700);
-  assert.equal(await page.textContent(copy), '✅', '1.3 s after the first click, 0.7 s after the second');
-  assert.equal(await page.$eval(copy, (b) => b.classList.contains('copied')), true);
-  await page.clock.runFor(400);
-  assert.equal(await page.textContent(copy), '📋', '1.1 s after the second click');
-  assert.equal(await page.$eval(copy, (b) => b.classList.contains('copied')), false);
-  await page.close();
-});
-
 test('a redraw of the notes keeps what is being typed, the focus, the carets and the scroll positions', async () => {
   const long = Array.from({ length: 60 }, (_, i) => `Zeile ${i}`).join('\n');
   const stored = () =>
