@@ -114,6 +114,19 @@ describe('sticky notes in the running program', { timeout: SUITE_TIMEOUT_MS }, (
     assert.equal(stdout, '✓ Einkauf\n☐ Milch <b>frisch</b>');
   });
 
+  test('a language switch redraws the notes and keeps what is typed in the add field', async () => {
+    await showAndFocus(desktop, app);
+    const { page } = app;
+    const view = '.sticky-note';
+    await page.click(`${view} .note-check-add`);
+    await page.keyboard.type('Halb getippt');
+    await page.selectOption('#lang-select', 'en');
+    await page.waitForFunction(() => document.querySelector('.sticky-note .sticky-note-title').textContent === '☑️ Checklist');
+    assert.equal(await page.inputValue(`${view} .note-check-add`), 'Halb getippt');
+    await page.selectOption('#lang-select', 'de');
+    await page.fill(`${view} .note-check-add`, '');
+  });
+
   test('a smaller window pulls pinned notes back inside and saves once', async () => {
     const win = await showAndFocus(desktop, app);
     const { page } = app;
