@@ -215,6 +215,9 @@ export function renderCheckList(view, note) {
 export function whenShown(placeNotes) {
   const run = () => {
     placed = true;
+    // The repairs that drawing makes need no measuring: made first, they go
+    // to disk with the migration's save instead of with one of their own.
+    for (const note of notesOf(state.appData)) repairNote(note);
     return placeNotes();
   };
   if (document.visibilityState === 'visible') return run();
