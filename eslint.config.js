@@ -34,6 +34,12 @@ export default [
       'no-restricted-syntax': [
         'error',
         { selector: "MemberExpression[property.name='innerHTML']", message: 'Build the DOM; never assign markup.' },
+        // A deck, a file or a checklist has no upper length, and a list spread
+        // into a call's arguments throws a RangeError from about 120,000.
+        {
+          selector: 'CallExpression > SpreadElement, NewExpression > SpreadElement',
+          message: 'No list spread into arguments: loop, concat, or append a fragment (fragmentOf).',
+        },
       ],
     },
   },

@@ -38,7 +38,7 @@ import { initDragDrop } from './view/drag-drop.js';
 import { initDesktopDrops } from './view/desktop-drops.js';
 import { reorderKeydown } from './view/keyboard-moves.js';
 import { applyNotesSpace, initNotesSpaceBar, migrateNotesIntoSpace } from './notes/notes-space.js';
-import { createNote, initNotes, renderNotes } from './notes/notes.js';
+import { createNote, initNotes, renderNotes, whenShown } from './notes/notes.js';
 
 const byId = (id) => document.getElementById(id);
 
@@ -163,6 +163,7 @@ async function start() {
       applyLang: (code) => applyLang(code, { deck: false }),
       generateStars,
       render,
+      whenShown,
       migrateNotesIntoSpace,
       renderNotes,
     });

@@ -207,3 +207,29 @@ test('card titles and the version badge are shown in capitals while their texts 
   assert.deepEqual(shown, { title: ['WERKZEUG', 'Werkzeug'], badge: ['V1.3.0', 'v1.3.0'] });
   await page.close();
 });
+
+test('card titles and tool names run right to left where their text does, shown and in their fields', async () => {
+  const stored = {
+    cards: [
+      { id: 'card-rtl', icon: '', title: 'أدوات المكتب', color: '', tools: [{ id: 'tool-rtl', icon: '', name: 'ויקי פנימי', url: 'https://wiki.example/', type: 'link' }] },
+      { id: 'card-ltr', icon: '', title: 'Büro', color: '', tools: [{ id: 'tool-ltr', icon: '', name: 'Wiki', url: 'https://w.example/', type: 'link' }] },
+    ],
+    notes: [],
+  };
+  const { page } = await open(stored, 1400, 900);
+  const direction = (selector) => page.$eval(selector, (node) => [node.dir, getComputedStyle(node).direction]);
+  const cases = [
+    { name: 'an Arabic card title', selector: '.card[data-card-id="card-rtl"] .card-name', shown: ['auto', 'rtl'] },
+    { name: 'a Hebrew tool name', selector: `${toolRow('tool-rtl')} .tool-name`, shown: ['auto', 'rtl'] },
+    { name: 'a German card title', selector: '.card[data-card-id="card-ltr"] .card-name', shown: ['auto', 'ltr'] },
+    { name: 'a German tool name', selector: `${toolRow('tool-ltr')} .tool-name`, shown: ['auto', 'ltr'] },
+  ];
+  for (const c of cases) assert.deepEqual(await direction(c.selector), c.shown, c.name);
+  await toggleEditMode(page);
+  await page.click(`${toolRow('tool-rtl')} .tool-edit-btn`);
+  assert.deepEqual(await direction('#input-name'), ['auto', 'rtl'], 'the tool name field');
+  await page.keyboard.press('Escape');
+  await page.click('.card[data-card-id="card-rtl"] [data-action="edit-card"]');
+  assert.deepEqual(await direction('#card-input-name'), ['auto', 'rtl'], 'the card title field');
+  await page.close();
+});

@@ -319,6 +319,94 @@ test('copying puts the plain text on the clipboard and shows ✅; a refused clip
   await page.close();
 });
 
+test('a redraw of the notes keeps what is being typed, the focus, the carets and the scroll positions', async () => {
+  const long = Array.from({ length: 60 }, (_, i) => `Zeile ${i}`).join('\n');
+  const stored = () =>
+    withNotes(
+      [
+        textNote('note-list', { mode: 'check', items: [{ t: 'Milch', d: false }], x: 40, y: 300 }),
+        textNote('note-text', { content: long, x: 400, y: 300 }),
+        textNote('note-free', { pinned: false, x: 800, y: 300 }),
+      ],
+      { notesSpace: 400 },
+    );
+  const list = note('note-list');
+  const text = note('note-text');
+  const cases = [
+    {
+      name: 'a language switch',
+      redraw: (page) =>
+        page.evaluate(() => {
+          const select = document.getElementById('lang-select');
+          select.value = 'en';
+          select.dispatchEvent(new Event('change'));
+        }),
+    },
+    {
+      // The change notice an import sends once its notes are in the document.
+      name: 'an import',
+      redraw: (page) =>
+        page.evaluate(async () => {
+          const { documentChanged } = await import(new URL('deck/changes.js', location.href).href);
+          await documentChanged({ notes: true });
+        }),
+    },
+    {
+      name: 'another note dropped onto the notes space',
+      redraw: async (page) => {
+        const space = await box(page, '#notes-space');
+        const at = await box(page, note('note-free'));
+        await dragBy(page, `${note('note-free')} .sticky-note-header`, 0, space.y + 40 - at.y);
+        await page.waitForSelector(`#notes-space > ${note('note-free')}`);
+      },
+    },
+  ];
+  for (const c of cases) {
+    const { page } = await open({ stored: stored() });
+    await waitForQuiet(page);
+    await page.$eval(`${text} .sticky-note-textarea`, (area) => {
+      area.setSelectionRange(30, 42);
+      area.scrollTop = 250;
+    });
+    await page.click(`${list} .note-check-add`);
+    await page.keyboard.type('Halb getippt');
+    for (let i = 0; i < 5; i += 1) await page.keyboard.press('ArrowLeft');
+    const before = await page.$$eval('.sticky-note', (views) => views.length);
+    await c.redraw(page);
+    const after = await page.evaluate(
+      ([listSel, textSel]) => {
+        const add = document.querySelector(`${listSel} .note-check-add`);
+        const area = document.querySelector(`${textSel} .sticky-note-textarea`);
+        return {
+          add: add.value,
+          focused: document.activeElement === add,
+          caret: [add.selectionStart, add.selectionEnd],
+          textCaret: [area.selectionStart, area.selectionEnd],
+          textScroll: area.scrollTop,
+        };
+      },
+      [list, text],
+    );
+    assert.equal(await page.$$eval('.sticky-note', (views) => views.length), before, c.name);
+    assert.deepEqual(after, { add: 'Halb getippt', focused: true, caret: [7, 7], textCaret: [30, 42], textScroll: 250 }, c.name);
+    await page.close();
+  }
+});
+
+test('note texts, titles and checklist items take their direction from their own text', async () => {
+  const { page } = await open({
+    stored: withNotes([textNote('note-a', { title: 'ملاحظة', mode: 'check', items: [{ t: 'שלום', d: false }] })]),
+  });
+  const view = note('note-a');
+  const directions = (selectors) => page.evaluate((list) => list.map((sel) => document.querySelector(sel)?.dir), selectors);
+  const fields = ['.sticky-note-title', '.sticky-note-textarea', '.note-check-text', '.note-check-add'].map((part) => `${view} ${part}`);
+  assert.deepEqual(await directions(fields), ['auto', 'auto', 'auto', 'auto']);
+  assert.equal(await page.$eval(`${view} .note-check-text`, (field) => getComputedStyle(field).direction), 'rtl');
+  await page.click(`${view} .rename-btn`);
+  assert.deepEqual(await directions([`${view} .sticky-note-title-input`]), ['auto']);
+  await page.close();
+});
+
 test('closing asks only when the note holds something, and a declined question keeps it', async () => {
   const stored = withNotes([
     textNote('note-empty', { content: '  \n ' }),

@@ -27,6 +27,9 @@ const colleague = () => ({
   notes: [{ id: 'n-fremd', content: 'Notiz des Kollegen' }],
 });
 
+// Texts that a legacy code page writes differently from UTF-8.
+const colleagueIn1252 = () => ({ cards: [{ title: 'Büro', tools: [{ name: 'März', url: 'C:\\Daten\\März' }] }] });
+
 async function openFromHelp(page, action) {
   await page.click('#btn-help');
   await page.click(`#help-content [data-action="${action}"]`);
@@ -95,6 +98,12 @@ test('a rejected file shows its message and empties the dialog, even after an ac
       file: jsonFile({ cards: [], notes: null }),
       message: '❌ Notes-Feld ist vorhanden, aber kein Array.',
     },
+    {
+      // Blob.text() would have made "B\uFFFDro" of it and imported that.
+      name: 'a file saved in Windows-1252',
+      file: { name: 'ansi.json', mimeType: 'application/json', buffer: Buffer.from(JSON.stringify(colleagueIn1252()), 'latin1') },
+      message: '❌ Datei konnte nicht gelesen werden.',
+    },
   ];
   for (const c of cases) {
     await chooseFile(page, jsonFile(colleague()));
@@ -131,6 +140,77 @@ test('a file with a byte order mark is read; one whose note list is empty shows 
   assert.deepEqual(await importState(page), EMPTY);
   await chooseFile(page, jsonFile(`\uFEFF${JSON.stringify(file)}`));
   await page.waitForFunction(() => !document.getElementById('import-confirm-btn').disabled);
+  await page.close();
+});
+
+test('files in UTF-16 with their byte order mark import with their texts intact', async () => {
+  const text = JSON.stringify(colleagueIn1252());
+  const cases = [
+    { name: 'UTF-16 LE', buffer: Buffer.concat([Buffer.from([0xff, 0xfe]), Buffer.from(text, 'utf16le')]) },
+    { name: 'UTF-16 BE', buffer: Buffer.concat([Buffer.from([0xfe, 0xff]), Buffer.from(text, 'utf16le').swap16()]) },
+  ];
+  for (const c of cases) {
+    const { page } = await open({ stored: deck() });
+    await openFromHelp(page, 'help-import');
+    await chooseFile(page, { name: 'unicode.json', mimeType: 'application/json', buffer: c.buffer });
+    await page.waitForFunction(() => !document.getElementById('import-confirm-btn').disabled);
+    const message = nextMessage(page);
+    await page.click('#import-confirm-btn');
+    assert.equal(await message, IMPORT_OK, c.name);
+    const added = (await storedDoc(page)).cards.at(-1);
+    assert.deepEqual([added.title, added.tools[0].name, added.tools[0].url], ['Büro', 'März', 'C:\\Daten\\März'], c.name);
+    await page.close();
+  }
+});
+
+test('an export of cards the import would refuse imports again, and preview and summary count the same', async () => {
+  const stored = {
+    ...deck(),
+    cards: [
+      { id: 'card-leer', icon: '', title: '', color: '', tools: [{ id: 'tool-a', icon: '', name: 'A', url: 'https://a.example/', type: 'link' }, null] },
+      { id: 'card-ohne', icon: '🧾', title: 'Ohne Tools', color: '' },
+    ],
+  };
+  const { page } = await open({ stored });
+  await openFromHelp(page, 'help-export');
+  const summary = await page.evaluate(() => document.getElementById('export-summary').innerText.split('\n'));
+  await page.click('#export-save');
+  await page.waitForFunction(() => window.__fakeHost.calls.some((c) => c.command === 'export_text_file'));
+  const [call] = await hostCalls(page, 'export_text_file');
+  await page.keyboard.press('Escape');
+  await openFromHelp(page, 'help-import');
+  await chooseFile(page, jsonFile(call.args.contents));
+  await page.waitForFunction(() => !document.getElementById('import-confirm-btn').disabled);
+  const preview = (await previewText(page)).split('\n');
+  assert.deepEqual(summary.slice(1, 3), ['• 2 Karten', '• 1 Tools']);
+  assert.deepEqual(preview.slice(1, 3), summary.slice(1, 3));
+  await page.check('#import-mode-replace');
+  const message = page.waitForEvent('dialog', { predicate: (dialog) => dialog.type() === 'alert' });
+  await page.click('#import-confirm-btn');
+  assert.equal((await message).message(), IMPORT_OK);
+  const cards = (await storedDoc(page)).cards;
+  assert.deepEqual(
+    cards.map((card) => [card.title, card.tools.map((tool) => tool.name)]),
+    [['Unbenannt', ['A']], ['Ohne Tools', []]],
+  );
+  await page.close();
+});
+
+test('an import that fails on the way is reported, and the dialog does not stay behind a disabled button', async () => {
+  const { page, dialogs } = await open({ stored: deck() });
+  // A deck the import cannot append to stands in for any fault on the way.
+  await page.evaluate(async () => {
+    const { state } = await import(new URL('deck/state.js', location.href).href);
+    Object.freeze(state.appData.cards);
+  });
+  await openFromHelp(page, 'help-import');
+  await chooseFile(page, jsonFile(colleague()));
+  await page.waitForFunction(() => !document.getElementById('import-confirm-btn').disabled);
+  const message = nextMessage(page);
+  await page.click('#import-confirm-btn');
+  assert.match(await message, /^❌ Import fehlgeschlagen: .+/);
+  assert.equal(await overlayActive(page, 'import-modal-overlay'), false);
+  assert.deepEqual(messages(dialogs).filter((text) => text === IMPORT_OK), []);
   await page.close();
 });
 
@@ -233,6 +313,24 @@ test('an import whose save fails never reports success, also after the one-time 
     }
   }
   assert.equal(messages(dialogs).filter((m) => m === IMPORT_OK).length, 1);
+  await page.close();
+});
+
+test('a reset whose save fails says so, also after the one-time save message', async () => {
+  const { page, dialogs } = await open({ stored: deck(), saveFailures: 2 });
+  const waitForDialogs = async (count) => {
+    while (dialogs.length < count) await page.waitForEvent('dialog');
+  };
+  // The first failure of the run shows the one-time message.
+  await page.click('#theme-toggle');
+  await waitForDialogs(1);
+  assert.ok(dialogs[0].message.startsWith(SAVE_FAIL_START), dialogs[0].message);
+  await openFromHelp(page, 'help-reset');
+  await waitForDialogs(3);
+  assert.equal(dialogs[1].type, 'confirm');
+  assert.equal(dialogs[2].type, 'alert');
+  assert.ok(dialogs[2].message.startsWith(SAVE_FAIL_START), dialogs[2].message);
+  assert.ok(dialogs[2].message.includes('Zugriff verweigert'));
   await page.close();
 });
 

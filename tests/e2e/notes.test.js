@@ -114,6 +114,19 @@ describe('sticky notes in the running program', { timeout: SUITE_TIMEOUT_MS }, (
     assert.equal(stdout, '✓ Einkauf\n☐ Milch <b>frisch</b>');
   });
 
+  test('a language switch redraws the notes and keeps what is typed in the add field', async () => {
+    await showAndFocus(desktop, app);
+    const { page } = app;
+    const view = '.sticky-note';
+    await page.click(`${view} .note-check-add`);
+    await page.keyboard.type('Halb getippt');
+    await page.selectOption('#lang-select', 'en');
+    await page.waitForFunction(() => document.querySelector('.sticky-note .sticky-note-title').textContent === '☑️ Checklist');
+    assert.equal(await page.inputValue(`${view} .note-check-add`), 'Halb getippt');
+    await page.selectOption('#lang-select', 'de');
+    await page.fill(`${view} .note-check-add`, '');
+  });
+
   test('a smaller window pulls pinned notes back inside and saves once', async () => {
     const win = await showAndFocus(desktop, app);
     const { page } = app;
@@ -144,3 +157,38 @@ describe('sticky notes in the running program', { timeout: SUITE_TIMEOUT_MS }, (
     }
   });
 });
+
+describe('notes of a start in the tray', { timeout: SUITE_TIMEOUT_MS }, () => {
+  let desktop;
+  let app;
+
+  before(async () => {
+    desktop = await startDesktop();
+  });
+
+  after(async () => {
+    await app?.stop();
+    await desktop?.stop();
+  });
+
+  test('a note anchored far right on the notes space keeps its place through a hidden start and the first show', async () => {
+    const note = { id: 'note-right', anchor: 'space', x: 700, y: 100, width: 300, height: 220, pinned: false, content: 'rechts' };
+    app = await startAnkerpad(desktop, { args: ['--autostart'], settings: { ...deckDocument(), notesSpace: 600, notes: [note] } });
+    await app.trayIcon();
+    const hidden = await app.page.evaluate(async () => {
+      const { state } = await import(new URL('deck/state.js', location.href).href);
+      return { visibility: document.visibilityState, x: state.appData.notes[0].x };
+    });
+    assert.deepEqual(hidden, { visibility: 'hidden', x: 700 }, 'nothing measured while hidden');
+    // The second start hands over to the running one, which shows its window.
+    app.startSecond();
+    await app.waitForMainWindow(true);
+    await app.page.waitForSelector('#notes-space .sticky-note');
+    await waitForQuiet(app);
+    const [stored] = (await readStored(app)).notes;
+    assert.deepEqual({ x: stored.x, y: stored.y, anchor: stored.anchor }, { x: 700, y: 100, anchor: 'space' });
+    const shownAt = await app.page.$eval('#notes-space .sticky-note', (view) => ({ left: view.style.left, top: view.style.top }));
+    assert.deepEqual(shownAt, { left: '700px', top: '100px' });
+  });
+});
+

@@ -56,6 +56,33 @@ const DOCUMENT = {
   ],
 };
 
+// Confirms the save dialog's proposed name in the work folder: the name
+// field holds the name, and the folder is typed in front of it.
+async function saveIntoWorkFolder(app, desktop) {
+  const dialog = await app.waitForExtraWindow('the save dialog');
+  await desktop.x.activate(dialog.id);
+  await desktop.x.key('Home');
+  await desktop.x.type(`${app.dirs.work}/`);
+  await desktop.x.key('Return');
+}
+
+// The page's message boxes are the host's own modal windows: the debugging
+// port reports their text, and the user's Return answers them (OK).
+async function answerMessageBox(app, desktop, messages, count) {
+  const box = await app.waitForExtraWindow('the message box');
+  await desktop.x.activate(box.id);
+  await desktop.x.key('Return');
+  await waitFor('the message box to close', async () => (await app.extraWindows()).length === 0);
+  await waitFor('its text to be reported', () => messages.length >= count);
+}
+
+function recordMessages(app) {
+  const messages = [];
+  const record = (dialog) => messages.push(dialog.message());
+  app.page.on('dialog', record);
+  return { messages, stop: () => app.page.off('dialog', record) };
+}
+
 describe('export and import through the real program', { timeout: SUITE_TIMEOUT_MS }, () => {
   const zone = zoneWithOtherDate();
   let desktop;
@@ -73,33 +100,6 @@ describe('export and import through the real program', { timeout: SUITE_TIMEOUT_
     await desktop?.stop();
   });
 
-  // Confirms the save dialog's proposed name in the work folder: the name
-  // field holds the name, and the folder is typed in front of it.
-  async function saveIntoWorkFolder() {
-    const dialog = await app.waitForExtraWindow('the save dialog');
-    await desktop.x.activate(dialog.id);
-    await desktop.x.key('Home');
-    await desktop.x.type(`${app.dirs.work}/`);
-    await desktop.x.key('Return');
-  }
-
-  // The page's message boxes are the host's own modal windows: the debugging
-  // port reports their text, and the user's Return answers them (OK).
-  async function answerMessageBox(messages, count) {
-    const box = await app.waitForExtraWindow('the message box');
-    await desktop.x.activate(box.id);
-    await desktop.x.key('Return');
-    await waitFor('the message box to close', async () => (await app.extraWindows()).length === 0);
-    await waitFor('its text to be reported', () => messages.length >= count);
-  }
-
-  function recordMessages() {
-    const messages = [];
-    const record = (dialog) => messages.push(dialog.message());
-    app.page.on('dialog', record);
-    return { messages, stop: () => app.page.off('dialog', record) };
-  }
-
   test('the page runs in the chosen time zone', async () => {
     assert.equal(await app.page.evaluate(() => new Date().getTimezoneOffset()), -zone.offsetMinutes);
   });
@@ -111,7 +111,7 @@ describe('export and import through the real program', { timeout: SUITE_TIMEOUT_
     await page.click('#export-modal-overlay .check-row');
     await page.click('#export-save');
 
-    await saveIntoWorkFolder();
+    await saveIntoWorkFolder(app, desktop);
     await page.waitForFunction(() => !document.getElementById('export-modal-overlay').classList.contains('active'));
 
     const files = await fs.readdir(app.dirs.work);
@@ -140,7 +140,7 @@ describe('export and import through the real program', { timeout: SUITE_TIMEOUT_
   test('importing that file by merge adds copies of its cards with fresh ids and leaves the notes', async () => {
     assert.ok(exported && (await pathExists(exported)), 'the export test ran');
     const { page } = app;
-    const { messages, stop } = recordMessages();
+    const { messages, stop } = recordMessages(app);
     try {
       await page.click('#btn-help');
       await page.click('#help-content [data-action="help-import"]');
@@ -151,7 +151,7 @@ describe('export and import through the real program', { timeout: SUITE_TIMEOUT_
         '• 2 Karten | • 2 Tools | • 📝 1 Notizen',
       );
       await page.click('#import-confirm-btn', { noWaitAfter: true });
-      await answerMessageBox(messages, 1);
+      await answerMessageBox(app, desktop, messages, 1);
       assert.deepEqual(messages, ['✅ Import erfolgreich!']);
     } finally {
       stop();
@@ -180,7 +180,7 @@ describe('export and import through the real program', { timeout: SUITE_TIMEOUT_
     const { page } = app;
     await page.click('#btn-edit');
     await page.click('.card[data-card-id="card-buero"] [data-action="share-card"]');
-    await saveIntoWorkFolder();
+    await saveIntoWorkFolder(app, desktop);
     const file = await waitFor('the share file', async () =>
       (await fs.readdir(app.dirs.work)).find((name) => name.startsWith('ankerpad-karte-')),
     );
@@ -194,12 +194,12 @@ describe('export and import through the real program', { timeout: SUITE_TIMEOUT_
 
   test('reset from the help empties the deck after its confirmation and keeps the notes', async () => {
     const { page } = app;
-    const { messages, stop } = recordMessages();
+    const { messages, stop } = recordMessages(app);
     try {
       await page.click('#btn-help');
       // The confirmation is asked inside the click: the click ends when it is answered.
       const clicked = page.click('#help-content [data-action="help-reset"]');
-      await answerMessageBox(messages, 1);
+      await answerMessageBox(app, desktop, messages, 1);
       await clicked;
     } finally {
       stop();
@@ -214,5 +214,89 @@ describe('export and import through the real program', { timeout: SUITE_TIMEOUT_
     });
     assert.deepEqual(stored, { ...sortedKeys(DOCUMENT), cards: [] });
     assert.equal(await page.textContent('#btn-edit'), '✏️ Menü bearbeiten', 'edit mode has ended');
+  });
+
+  test('a file in a legacy code page is refused unread, one in UTF-16 with its mark imports with its umlauts', async () => {
+    const { page } = app;
+    const text = JSON.stringify({ cards: [{ title: 'Büro', tools: [{ name: 'März', url: 'C:\\Daten\\März' }] }] });
+    const ansi = path.join(app.dirs.work, 'ansi.json');
+    const unicode = path.join(app.dirs.work, 'unicode.json');
+    await fs.writeFile(ansi, Buffer.from(text, 'latin1'));
+    await fs.writeFile(unicode, Buffer.concat([Buffer.from([0xff, 0xfe]), Buffer.from(text, 'utf16le')]));
+    const { messages, stop } = recordMessages(app);
+    try {
+      await page.click('#btn-help');
+      await page.click('#help-content [data-action="help-import"]');
+      await page.setInputFiles('#import-file-input', ansi);
+      await answerMessageBox(app, desktop, messages, 1);
+      assert.equal(await page.isDisabled('#import-confirm-btn'), true);
+      await page.setInputFiles('#import-file-input', unicode);
+      await page.waitForFunction(() => !document.getElementById('import-confirm-btn').disabled);
+      await page.click('#import-confirm-btn', { noWaitAfter: true });
+      await answerMessageBox(app, desktop, messages, 2);
+    } finally {
+      stop();
+    }
+    assert.deepEqual(messages, ['❌ Datei konnte nicht gelesen werden.', '✅ Import erfolgreich!']);
+    const added = JSON.parse(await fs.readFile(app.settingsFile, 'utf8')).cards.at(-1);
+    assert.deepEqual([added.title, added.tools[0].name, added.tools[0].url], ['Büro', 'März', 'C:\\Daten\\März']);
+  });
+});
+
+describe('a stored deck with cards the import would refuse', { timeout: SUITE_TIMEOUT_MS }, () => {
+  let desktop;
+  let app;
+
+  before(async () => {
+    desktop = await startDesktop();
+    const cards = [
+      { id: 'card-leer', icon: '', title: '', color: '', tools: [{ id: 'tool-a', icon: '', name: 'A', url: 'https://a.example/', type: 'link' }] },
+      { id: 'card-ohne', icon: '🧾', title: 'Ohne Tools', color: '' },
+    ];
+    app = await startAnkerpad(desktop, { settings: { lang: 'de', notes: [], cards } });
+    await app.waitForMainWindow(true);
+  });
+
+  after(async () => {
+    await app?.stop();
+    await desktop?.stop();
+  });
+
+  test('exports a file that its own import takes back by replace, with the same cards and tools', async () => {
+    const { page } = app;
+    await page.click('#btn-help');
+    await page.click('#help-content [data-action="help-export"]');
+    await page.click('#export-save');
+    await saveIntoWorkFolder(app, desktop);
+    await page.waitForFunction(() => !document.getElementById('export-modal-overlay').classList.contains('active'));
+    const [name] = await fs.readdir(app.dirs.work);
+    const { messages, stop } = recordMessages(app);
+    try {
+      await page.click('#btn-help');
+      await page.click('#help-content [data-action="help-import"]');
+      await page.setInputFiles('#import-file-input', path.join(app.dirs.work, name));
+      await page.waitForFunction(() => !document.getElementById('import-confirm-btn').disabled);
+      await page.check('#import-mode-replace');
+      // The replace question comes first; the click ends when it is answered,
+      // and the result's message box follows at once.
+      const clicked = page.click('#import-confirm-btn', { noWaitAfter: true });
+      const question = await app.waitForExtraWindow('the replace question');
+      await desktop.x.activate(question.id);
+      await desktop.x.key('Return');
+      await clicked;
+      await waitFor('the result to be reported', () => messages.length >= 2);
+      await answerMessageBox(app, desktop, messages, 2);
+    } finally {
+      stop();
+    }
+    assert.equal(messages[1], '✅ Import erfolgreich!');
+    const stored = JSON.parse(await fs.readFile(app.settingsFile, 'utf8'));
+    assert.deepEqual(
+      stored.cards.map((card) => [card.title, card.tools.map((tool) => [tool.name, tool.url])]),
+      [
+        ['Unbenannt', [['A', 'https://a.example/']]],
+        ['Ohne Tools', []],
+      ],
+    );
   });
 });

@@ -75,7 +75,7 @@ test('rich texts, prefixes, suffixes and placeholders keep their shape in every 
     assert.equal(count(texts.target_hint, '&nbsp;·&nbsp;'), 2, where('target_hint'));
     assert.match(texts.label_card_color, /^[^<]+<span class="label-dim">[^<]+<\/span>$/, where('label_card_color'));
     for (const key of ['imp_merge', 'imp_replace']) assert.match(texts[key], /^<b>[^<]+<\/b>[^<]+$/, where(key));
-    for (const key of ['err_prefix', 'err_export', 'save_fail_pre', 'imp_exported']) {
+    for (const key of ['err_prefix', 'err_export', 'err_import', 'save_fail_pre', 'imp_exported']) {
       assert.ok(texts[key].endsWith(': ') || (lang === 'zh' && texts[key].endsWith('：')), where(key));
     }
     assert.ok(texts.no_path_suffix.startsWith(' '), where('no_path_suffix'));

@@ -5,12 +5,12 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fc from 'fast-check';
-import { validateImportShape, applyImport, regenerateNoteIds } from '../../ui/deck/transfer.js';
+import { validateImportShape, applyImport, regenerateNoteIds, deckExport, cardExport, deckCounts, fileCounts, wellFormed } from '../../ui/deck/transfer.js';
 import { loadDocument, sanitizeIds, dedupeIds } from '../../ui/deck/document.js';
 import { moveTool, moveCard } from '../../ui/deck/edits.js';
 import { moveToolBefore, moveToolToEnd, moveCardBeside } from '../../ui/deck/moves.js';
 import { cardsOf, toolsOf, isRecord } from '../../ui/deck/records.js';
-import { detectType } from '../../ui/deck/tool-types.js';
+import { detectType, stripEnclosingQuotes } from '../../ui/deck/tool-types.js';
 import { clampToViewport, drawnPosition, reclampNote, repairNote } from '../../ui/notes/note-edits.js';
 
 const ID_RULE = /^[\w-]+$/;
@@ -115,6 +115,66 @@ test('import: any file is checked without throwing, and an accepted one adds eve
       assert.equal(doc.notes.length, beforeNotes + addedNotes, 'notes are added, never removed');
       // The document must survive the trip to the host as JSON text.
       assert.deepEqual(JSON.parse(JSON.stringify(imported)), imported);
+    }),
+    RUNS,
+  );
+});
+
+test('export, then import (replace, with notes), loses nothing of the valid content of any stored document', () => {
+  // A stored document as the page may hold it: good cards beside hand-edited
+  // ones (empty or odd titles, tools missing or no list, elements that are
+  // no records), and notes of any shape.
+  const stored = fc
+    .record({
+      cards: fc.array(fc.oneof(validCard, card, fc.anything()), { maxLength: 6 }),
+      notes: fc.array(fc.oneof(note, fc.anything()), { maxLength: 4 }),
+    })
+    .map((generated) => structuredClone(generated));
+  const UNNAMED = 'Sans nom';
+  const sameText = (written, kept, what) => {
+    if (typeof kept === 'string') assert.equal(written, wellFormed(kept), what);
+  };
+  fc.assert(
+    fc.property(stored, fc.boolean(), (doc, share) => {
+      const files = share
+        ? cardsOf(doc).slice(0, 1).map((c) => cardExport(c, { ms: 0, unnamed: UNNAMED }))
+        : [deckExport(doc, { includeNotes: true, ms: 0, unnamed: UNNAMED })];
+      for (const file of files) {
+        const data = JSON.parse(file.contents);
+        assert.equal(validateImportShape(data), null, 'the import takes every file the export writes');
+        const target = { cards: [{ id: 'alt', title: 'alt', tools: [] }], notes: [] };
+        applyImport(target, data, { replace: true, includeNotes: true }, () => 1700000000000);
+        const kept = share ? cardsOf(doc).slice(0, 1) : cardsOf(doc);
+        assert.equal(target.cards.length, kept.length, 'every card');
+        if (!share) {
+          const counts = deckCounts(doc);
+          assert.deepEqual([counts.cards, counts.tools], [fileCounts(data).cards, fileCounts(data).tools], 'summary and preview agree');
+          assert.equal(counts.tools, target.cards.reduce((sum, c) => sum + c.tools.length, 0), 'the summary counts what arrives');
+        }
+        kept.forEach((before, i) => {
+          const after = target.cards[i];
+          if (typeof before.title === 'string' && before.title !== '') sameText(after.title, before.title, 'title');
+          else assert.ok(after.title === UNNAMED || after.title === String(before.title), 'a card without title gets the label');
+          sameText(after.icon, before.icon, 'card icon');
+          sameText(after.color, before.color, 'colour');
+          const tools = toolsOf(before);
+          assert.equal(after.tools.length, tools.length, 'every tool');
+          tools.forEach((tool, j) => {
+            if (typeof tool.name === 'string' && tool.name !== '') sameText(after.tools[j].name, tool.name, 'tool name');
+            sameText(after.tools[j].icon, tool.icon, 'tool icon');
+            if (typeof tool.url === 'string') sameText(after.tools[j].url, stripEnclosingQuotes(tool.url), 'target');
+          });
+        });
+        if (share) continue;
+        const notes = doc.notes.filter(isRecord);
+        assert.equal(target.notes.length, notes.length, 'every note');
+        notes.forEach((before, i) => {
+          sameText(target.notes[i].content, before.content, 'note text');
+          for (const key of ['x', 'y', 'width', 'height']) {
+            if (Number.isFinite(before[key])) assert.equal(target.notes[i][key], before[key], key);
+          }
+        });
+      }
     }),
     RUNS,
   );

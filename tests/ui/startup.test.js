@@ -66,6 +66,23 @@ test('the notes migration is saved and waited for before the notes are drawn', a
   assert.equal(host.commands('save_settings')[0].args.data.notes[0].anchor, 'space');
 });
 
+test('a page started hidden places its notes only at its first show, and the rest of the start does not wait for it', async (t) => {
+  captureMessages(t);
+  const host = fakeHost({ load_settings: () => ({ cards: [{ id: 'c1', title: 'A', tools: [{ id: 't1', url: 'C:\\a.exe' }] }], notes: [] }), check_paths: (args) => args.paths.map(() => true) });
+  const { page, log } = recordingPage(host);
+  let show = null;
+  page.whenShown = (placeNotes) => {
+    show = placeNotes;
+  };
+  await runStartup(page);
+  const names = () => log.map((entry) => entry.name);
+  assert.ok(names().includes('render'));
+  assert.ok(!names().includes('migrateNotesIntoSpace') && !names().includes('renderNotes'), 'nothing of the notes is measured while hidden');
+  assert.ok(show, 'the notes wait for the show');
+  await show();
+  assert.deepEqual(names().slice(-2), ['migrateNotesIntoSpace', 'renderNotes']);
+});
+
 test('a failing migration is logged and the start goes on', async (t) => {
   const { errors } = captureMessages(t);
   const host = fakeHost({ load_settings: () => ({ cards: [] }) });

@@ -5,6 +5,7 @@ import {
   cardExport,
   cutUnits,
   deckCounts,
+  decodeFileText,
   deckExport,
   fileCounts,
   regenerateIds,
@@ -13,7 +14,6 @@ import {
   safeName,
   saveFile,
   validateImportShape,
-  withoutBom,
 } from '../../ui/deck/transfer.js';
 import { installHost } from '../../ui/deck/host-bridge.js';
 import { fakeHost } from './support.js';
@@ -284,7 +284,8 @@ test('an exported deck imports again as copies with the same contents', () => {
     cards: [card({ icon: '', tools: [{ id: 't', icon: '', name: 'N', url: 'C:\\x.exe', type: 'local' }] })],
     notes: [{ id: 'n', title: 'T', content: 'c', mode: 'check', items: [{ t: 'a', d: true }], x: 1, y: 2, width: 3, height: 4, pinned: false, anchor: 'space' }],
   };
-  const data = JSON.parse(withoutBom(`\uFEFF${deckExport(doc, { includeNotes: true, ms: LATE_UTC }).contents}`));
+  const bytes = Buffer.concat([Buffer.from([0xef, 0xbb, 0xbf]), Buffer.from(deckExport(doc, { includeNotes: true, ms: LATE_UTC }).contents)]);
+  const data = JSON.parse(decodeFileText(bytes));
   assert.equal(validateImportShape(data), null);
   const target = { cards: [], notes: [] };
   applyImport(target, data, { replace: false, includeNotes: true });
@@ -292,6 +293,19 @@ test('an exported deck imports again as copies with the same contents', () => {
   assert.deepEqual(target.cards.map((c) => ({ ...strip(c), tools: c.tools.map(strip) })), doc.cards.map((c) => ({ ...strip(c), tools: c.tools.map(strip) })));
   assert.deepEqual(target.notes.map(strip), doc.notes.map(strip));
   assert.notEqual(target.cards[0].id, doc.cards[0].id);
+});
+
+test('a merge of a file with more cards and notes than a call takes arguments keeps them all, in order', () => {
+  const many = 200000;
+  const file = {
+    cards: Array.from({ length: many }, (_, i) => ({ title: `K${i}`, tools: [] })),
+    notes: Array.from({ length: many }, (_, i) => ({ content: `N${i}` })),
+  };
+  const doc = { cards: [card({ id: 'own' })], notes: [{ id: 'mine' }] };
+  applyImport(doc, file, { replace: false, includeNotes: true });
+  assert.equal(doc.cards.length, many + 1);
+  assert.equal(doc.notes.length, many + 1);
+  assert.deepEqual([doc.cards[1].title, doc.cards.at(-1).title, doc.notes.at(-1).content], ['K0', `K${many - 1}`, `N${many - 1}`]);
 });
 
 test('merge, replace and reset change only cards and, when asked, add notes', () => {
@@ -339,6 +353,61 @@ test('merge, replace and reset change only cards and, when asked, add notes', ()
   const broken = { ...start(), notes: 'kaputt' };
   resetDeck(broken);
   assert.deepEqual(broken.notes, []);
+});
+
+test('cards the import would refuse are exported as it would take them, and only records are written', () => {
+  const doc = {
+    cards: [
+      card({ id: 'leer', title: '', tools: [{ id: 't1', name: 'A', url: 'https://a/' }, null, 'x'] }),
+      { id: 'ohne', icon: '🧾', title: 'Ohne Tools' },
+      card({ id: 'kaputt', title: 0, tools: 'keine' }),
+      card({ id: 'zahl', title: 42, tools: [] }),
+      7,
+    ],
+    notes: [{ id: 'n1', content: 'bleibt' }, null, 'x'],
+  };
+  const cases = [
+    { name: 'the deck', file: deckExport(doc, { includeNotes: true, ms: LATE_UTC, unnamed: 'Sans nom' }) },
+    { name: 'a shared card', file: cardExport(doc.cards[0], { ms: LATE_UTC, unnamed: 'Sans nom' }) },
+  ];
+  for (const c of cases) {
+    const data = JSON.parse(c.file.contents);
+    assert.equal(validateImportShape(data), null, c.name);
+    const target = { cards: [], notes: [] };
+    applyImport(target, data, { replace: true, includeNotes: true });
+    assert.deepEqual(fileCounts(data).tools, target.cards.reduce((sum, imported) => sum + imported.tools.length, 0), c.name);
+    if (c.name === 'a shared card') {
+      assert.deepEqual(data.cards, [{ ...doc.cards[0], title: 'Sans nom', tools: [doc.cards[0].tools[0]] }]);
+      continue;
+    }
+    assert.deepEqual(
+      data.cards.map((written) => [written.id, written.title, written.tools.length]),
+      [['leer', 'Sans nom', 1], ['ohne', 'Ohne Tools', 0], ['kaputt', 'Sans nom', 0], ['zahl', 42, 0]],
+    );
+    assert.deepEqual(data.notes, [{ id: 'n1', content: 'bleibt' }]);
+    assert.deepEqual(deckCounts(doc), { cards: 4, tools: 1, notes: 1 }, 'the summary counts what is written');
+    assert.deepEqual(target.cards.map((imported) => imported.title), ['Sans nom', 'Ohne Tools', 'Sans nom', '42']);
+    assert.equal(target.notes.length, 1);
+  }
+});
+
+test('a chosen file is decoded strictly: UTF-8 with or without its mark, UTF-16 behind its mark, nothing else', () => {
+  const text = '{"cards":[{"title":"Büro","tools":[{"url":"C:\\Daten\\März"}]}]}';
+  const utf16be = (value) => Buffer.from(value, 'utf16le').swap16();
+  const cases = [
+    { name: 'UTF-8', bytes: Buffer.from(text), text },
+    { name: 'UTF-8 with its mark', bytes: Buffer.concat([Buffer.from([0xef, 0xbb, 0xbf]), Buffer.from(text)]), text },
+    { name: 'UTF-16 LE with its mark', bytes: Buffer.concat([Buffer.from([0xff, 0xfe]), Buffer.from(text, 'utf16le')]), text },
+    { name: 'UTF-16 BE with its mark', bytes: Buffer.concat([Buffer.from([0xfe, 0xff]), utf16be(text)]), text },
+    { name: 'an ArrayBuffer', bytes: new Uint8Array(Buffer.from(text)).buffer, text },
+    { name: 'empty', bytes: Buffer.alloc(0), text: '' },
+    { name: 'Windows-1252', bytes: Buffer.from(text, 'latin1'), text: null },
+    { name: 'UTF-16 without a mark', bytes: Buffer.from(text, 'utf16le'), text: null },
+    { name: 'UTF-16 LE cut in a code unit', bytes: Buffer.concat([Buffer.from([0xff, 0xfe]), Buffer.from(text, 'utf16le').subarray(1)]), text: null },
+    { name: 'a lone surrogate in UTF-16', bytes: Buffer.from([0xff, 0xfe, 0x3d, 0xd8, 0x41, 0x00]), text: null },
+    { name: 'UTF-8 cut inside a character', bytes: Buffer.from('"Bü').subarray(0, 3), text: null },
+  ];
+  for (const c of cases) assert.equal(decodeFileText(c.bytes), c.text, c.name);
 });
 
 test('the counts of the export summary and of the import preview', () => {

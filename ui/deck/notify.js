@@ -13,6 +13,8 @@ export function report(key, detail = '') {
   reporter({ key, detail });
 }
 
-export function logError(...args) {
-  console.error(...args);
+/** A diagnostic line: what failed, and the error or detail. */
+export function logError(what, error) {
+  if (error === undefined) console.error(what);
+  else console.error(what, error);
 }

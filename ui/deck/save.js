@@ -19,6 +19,14 @@ export function reportSaveProblem(key, detail) {
   report(key, detail);
 }
 
+/**
+ * Whether the failure of a save the user was promised an answer to (an
+ * import, a reset) is still to be shown. `shownBefore` is
+ * `state.saveErrorShown` as it was before that save: the save shows only the
+ * first failure of a run itself, so any later one would go unseen.
+ */
+export const failureUnseen = (saved, shownBefore) => !saved.success && (shownBefore || !state.saveErrorShown);
+
 async function write(json) {
   if (state.loadFailed !== null) return { key: 'load_failed', detail: state.loadFailed };
   if (!hostBridge) return { key: 'save_failed', detail: NO_HOST };

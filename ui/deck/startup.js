@@ -47,11 +47,12 @@ async function migrate(run, failureLabel) {
 /**
  * Runs the whole sequence once. `page` holds the page's own steps:
  * buildSymbolGrids, fillLangSelect, showVersion, applyTheme, showPage,
- * applyNotesSpace, applyLang, generateStars, render, migrateNotesIntoSpace,
- * renderNotes. Missing steps are passed over.
+ * applyNotesSpace, applyLang, generateStars, render, whenShown,
+ * migrateNotesIntoSpace, renderNotes. Missing steps are passed over;
+ * without `whenShown` the notes are placed at once.
  */
 export async function runStartup(page) {
-  const step = (name, ...args) => page[name]?.(...args);
+  const step = (name, arg) => page[name]?.(arg);
   step('buildSymbolGrids');
   step('fillLangSelect');
   step('showVersion', `v${APP_VERSION}`);
@@ -66,8 +67,15 @@ export async function runStartup(page) {
   step('applyLang', state.appData.lang || 'de');
   step('generateStars');
   step('render');
-  await migrate(() => step('migrateNotesIntoSpace'), 'Notiz-Migration:');
-  step('renderNotes');
+  // Placing the stored notes measures the window and the notes space, and
+  // keeps what it measured. A page started hidden in the tray is laid out at
+  // a minimum size, so the notes wait for the window's first show; the rest
+  // of the start does not.
+  const placeNotes = async () => {
+    await migrate(() => step('migrateNotesIntoSpace'), 'Notiz-Migration:');
+    step('renderNotes');
+  };
+  await (page.whenShown ? page.whenShown(placeNotes) : placeNotes());
   runDeadCheck();
   if (state.loadFailed !== null) reportSaveProblem('load_failed', state.loadFailed);
 }

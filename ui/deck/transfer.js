@@ -86,36 +86,52 @@ function marker(ms, includesNotes) {
   return { app: EXPORT_APP, version: EXPORT_VERSION, exportedAt: new Date(ms).toISOString(), includesNotes };
 }
 
+// A file that export writes must import again to the same deck: the shape
+// rules refuse a card whose title is empty or whose tools are no list, so
+// such a card is written with the unnamed label and without tools. Elements of the lists that are no records are shown nowhere and
+// stay behind: the import would turn them into tools or notes that were
+// never there.
+
+function exportedCard(card, unnamed) {
+  return { ...card, title: nameText(card.title) === null ? unnamed : card.title, tools: toolsOf(card) };
+}
+
+const exportedCards = (doc, unnamed) => cardsOf(doc).map((card) => exportedCard(card, unnamed));
+
+const exportedNotes = (doc) => (isRecord(doc) && Array.isArray(doc.notes) ? doc.notes.filter(isRecord) : []);
+
 /**
  * The whole deck as an export file: `{ defaultName, contents }`. One moment
- * `ms` gives both the name's date and `exportedAt`. Only card records are
- * written: an element of `cards` that is no card would make the file
- * refused by the import.
+ * `ms` gives both the name's date and `exportedAt`; `unnamed` is the title
+ * written for a card that has none.
  */
-export function deckExport(doc, { includeNotes, ms }) {
-  const notes = includeNotes ? (Array.isArray(doc.notes) ? doc.notes : []) : undefined;
+export function deckExport(doc, { includeNotes, ms, unnamed = UNNAMED_TOOL }) {
+  const notes = includeNotes ? exportedNotes(doc) : undefined;
   return {
     defaultName: `ankerpad-settings-${utcDate(ms)}.json`,
-    contents: fileText(marker(ms, Boolean(includeNotes)), cardsOf(doc), notes),
+    contents: fileText(marker(ms, Boolean(includeNotes)), exportedCards(doc, unnamed), notes),
   };
 }
 
 /** One card as a share file: never with notes. */
-export function cardExport(card, { ms }) {
+export function cardExport(card, { ms, unnamed = UNNAMED_TOOL }) {
   return {
     defaultName: `ankerpad-karte-${safeName(card.title)}-${utcDate(ms)}.json`,
-    contents: fileText({ ...marker(ms, false), singleCard: true }, [card]),
+    contents: fileText({ ...marker(ms, false), singleCard: true }, [exportedCard(card, unnamed)]),
   };
 }
 
-/** What the export dialog's summary counts. */
+/** The tools of a file's cards, counted as the import makes them: one per element. */
+function countTools(cards) {
+  let count = 0;
+  for (const card of cards) if (isRecord(card) && Array.isArray(card.tools)) count += card.tools.length;
+  return count;
+}
+
+/** What the export dialog's summary counts: what the file will hold. */
 export function deckCounts(doc) {
-  const cards = cardsOf(doc);
-  return {
-    cards: cards.length,
-    tools: cards.reduce((sum, card) => sum + toolsOf(card).length, 0),
-    notes: Array.isArray(doc.notes) ? doc.notes.length : 0,
-  };
+  const cards = exportedCards(doc, '');
+  return { cards: cards.length, tools: countTools(cards), notes: exportedNotes(doc).length };
 }
 
 /**
@@ -135,8 +151,38 @@ export async function saveFile({ defaultName, contents }) {
 
 // ---- Reading -------------------------------------------------------------
 
-/** The text of a file as read: a leading byte order mark is no part of the JSON. */
-export const withoutBom = (text) => (text.charCodeAt(0) === 0xfeff ? text.slice(1) : text);
+const UTF8_BOM = [0xef, 0xbb, 0xbf];
+const UTF16_BOMS = [
+  { encoding: 'utf-16le', mark: [0xff, 0xfe] },
+  { encoding: 'utf-16be', mark: [0xfe, 0xff] },
+];
+
+const startsWith = (bytes, mark) => mark.every((byte, i) => bytes[i] === byte);
+
+/**
+ * The text of a chosen file's bytes, or null when they are no text this
+ * program wrote or a Windows editor saves: UTF-8, with or without a byte
+ * order mark, or UTF-16 behind its byte order mark ("Unicode" in Windows
+ * editors). Decoding is strict: a file in a legacy code page would
+ * otherwise arrive with replacement characters in its names and paths, and
+ * be imported as if nothing were wrong.
+ */
+export function decodeFileText(buffer) {
+  const bytes = buffer instanceof Uint8Array ? buffer : new Uint8Array(buffer);
+  let encoding = 'utf-8';
+  let start = startsWith(bytes, UTF8_BOM) ? UTF8_BOM.length : 0;
+  for (const bom of UTF16_BOMS) {
+    if (start === 0 && startsWith(bytes, bom.mark)) {
+      encoding = bom.encoding;
+      start = bom.mark.length;
+    }
+  }
+  try {
+    return new TextDecoder(encoding, { fatal: true, ignoreBOM: true }).decode(bytes.subarray(start));
+  } catch {
+    return null;
+  }
+}
 
 /**
  * Checks a parsed file in a fixed order and answers the key of the first
@@ -159,7 +205,7 @@ export function fileCounts(data) {
   const exportedAt = isRecord(data._export) ? data._export.exportedAt : undefined;
   return {
     cards: data.cards.length,
-    tools: data.cards.reduce((sum, card) => sum + card.tools.length, 0),
+    tools: countTools(data.cards),
     notes,
     exportedOn: typeof exportedAt === 'string' ? cutUnits(exportedAt, 10) : '',
   };
@@ -237,11 +283,13 @@ export function regenerateNoteIds(notes, now = Date.now) {
  */
 export function applyImport(doc, data, { replace, includeNotes }, now = Date.now) {
   const cards = regenerateIds(data.cards, now);
+  // Appended one by one: a list spread into push() as arguments overflows
+  // the stack from about 120,000 elements.
   if (replace || !Array.isArray(doc.cards)) doc.cards = cards;
-  else doc.cards.push(...cards);
+  else for (const card of cards) doc.cards.push(card);
   if (includeNotes && Array.isArray(data.notes)) {
     if (!Array.isArray(doc.notes)) doc.notes = [];
-    doc.notes.push(...regenerateNoteIds(data.notes, now));
+    for (const note of regenerateNoteIds(data.notes, now)) doc.notes.push(note);
   }
 }
 

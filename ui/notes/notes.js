@@ -8,6 +8,7 @@ import { state, restartTimer } from '../deck/state.js';
 import { debouncedSaveNotes, saveData } from '../deck/save.js';
 import { documentChanged } from '../deck/changes.js';
 import { openLifetime } from '../deck/lifetime.js';
+import { logError } from '../deck/notify.js';
 import { t } from '../presentation/text-table.js';
 import {
   addItem,
@@ -53,10 +54,15 @@ const noteOfView = new WeakMap();
 const itemOfRow = new WeakMap();
 // Title fields left with Escape: their text is thrown away.
 const cancelledRenames = new WeakSet();
+// The pending reset of each copy button that shows its confirmation.
+const copiedTimers = new WeakMap();
 
 let actions = { confirm: () => false, message: () => {} };
 let sizeWatch = null;
 let drag = null;
+// Whether the start-up has placed the stored notes: until then no redraw
+// draws them (see whenShown).
+let placed = false;
 
 const viewport = () => ({ width: window.innerWidth, height: window.innerHeight });
 const scroll = () => ({ x: window.scrollX, y: window.scrollY });
@@ -107,8 +113,15 @@ function refreshPin(view, note) {
   pin.title = t(pinned ? 'pin_on' : 'pin_off');
 }
 
+// Texts the user writes may run right to left (Arabic, Hebrew): their fields
+// and shown texts take the direction from their own first strong letter.
+function ownDirection(node) {
+  node.dir = 'auto';
+  return node;
+}
+
 function titleView(note) {
-  const title = el('span', 'sticky-note-title', ownTitle(note) || t(titleKey(note)));
+  const title = ownDirection(el('span', 'sticky-note-title', ownTitle(note) || t(titleKey(note))));
   title.title = t('note_rename_tip');
   return title;
 }
@@ -129,7 +142,7 @@ function createHeader(note) {
 
 function createCheckBody() {
   const body = el('div', 'note-check-body');
-  const add = el('input', 'note-check-add');
+  const add = ownDirection(el('input', 'note-check-add'));
   add.type = 'text';
   add.placeholder = t('check_add_ph');
   body.append(el('div', 'note-check-list'), add);
@@ -146,7 +159,7 @@ export function createNoteEl(note) {
   view.style.width = `${width}px`;
   view.style.height = `${height}px`;
   view.style.zIndex = LEVEL_TOP;
-  const text = el('textarea', 'sticky-note-textarea');
+  const text = ownDirection(el('textarea', 'sticky-note-textarea'));
   text.placeholder = t('note_ph');
   text.value = typeof note.content === 'string' ? note.content : '';
   text.spellcheck = false;
@@ -171,29 +184,144 @@ export function applyNoteMode(view, note) {
 
 /** Rebuilds the item rows from the record's items. */
 export function renderCheckList(view, note) {
-  const rows = itemsOf(note).map((item) => {
+  // Gathered in a fragment: a checklist has no upper length, and a list
+  // spread into replaceChildren() as arguments overflows the stack.
+  const rows = document.createDocumentFragment();
+  for (const item of itemsOf(note)) {
     const row = el('div', 'note-check-item');
     itemOfRow.set(row, item);
     const box = el('input');
     box.type = 'checkbox';
     box.checked = item.d === true;
-    const text = el('input', 'note-check-text');
+    const text = ownDirection(el('input', 'note-check-text'));
     text.type = 'text';
     text.value = typeof item.t === 'string' ? item.t : '';
     const remove = headerButton('note-check-del', '✕', t('item_del'));
     row.classList.toggle('done', item.d === true);
     row.append(box, text, remove);
-    return row;
-  });
-  view.querySelector('.note-check-list').replaceChildren(...rows);
+    rows.append(row);
+  }
+  view.querySelector('.note-check-list').replaceChildren(rows);
 }
 
-/** Removes every note view and draws every record anew, in list order. */
+/**
+ * Runs the notes' part of the start-up, `placeNotes`, once the window is
+ * shown: at once, answering its promise, when it is. A page started hidden
+ * in the tray lays out at a minimum size: drawing a note there holds
+ * anchored notes inside a notes space a few pixels wide and writes that into
+ * the records, and the migration onto the space measures the same. So until
+ * the first show no note is drawn, whatever asks for a redraw.
+ */
+export function whenShown(placeNotes) {
+  const run = () => {
+    placed = true;
+    // The repairs that drawing makes need no measuring: made first, they go
+    // to disk with the migration's save instead of with one of their own.
+    for (const note of notesOf(state.appData)) repairNote(note);
+    return placeNotes();
+  };
+  if (document.visibilityState === 'visible') return run();
+  // The rest of the start goes on meanwhile: nothing answers here.
+  const wait = openLifetime();
+  wait.on(document, 'visibilitychange', () => {
+    if (document.visibilityState !== 'visible') return;
+    wait.close();
+    Promise.resolve()
+      .then(run)
+      .catch((error) => logError('Notizen anlegen fehlgeschlagen:', error));
+  });
+  return undefined;
+}
+
+// ---- What a redraw keeps ----------------------------------------------------
+
+// The text fields of a note whose state lives only in the page: the text
+// area, the add field and the item fields. Each is told by a key that
+// survives a redraw (an item by its record).
+function fieldKey(field) {
+  if (field.matches('.sticky-note-textarea')) return 'text';
+  if (field.matches('.note-check-add')) return 'add';
+  if (field.matches('.note-check-text')) return itemOfRow.get(field.closest('.note-check-item')) ?? null;
+  return null;
+}
+
+function fieldByKey(view, key) {
+  if (key === 'text') return view.querySelector('.sticky-note-textarea');
+  if (key === 'add') return view.querySelector('.note-check-add');
+  for (const row of view.querySelectorAll('.note-check-item')) {
+    if (itemOfRow.get(row) === key) return row.querySelector('.note-check-text');
+  }
+  return null;
+}
+
+const rangeOf = (field) => ({
+  start: field.selectionStart,
+  end: field.selectionEnd,
+  direction: field.selectionDirection,
+});
+
+const setRange = (field, range) => field.setSelectionRange(range.start, range.end, range.direction);
+
+/**
+ * What the user has in hand in every note: the unfinished text of the add
+ * field, the carets of the text area and the add field, the scroll
+ * positions, and the focused field with its caret. Keyed by record, as the
+ * views are thrown away.
+ */
+function takeTyping() {
+  const kept = new Map();
+  const focused = document.activeElement;
+  for (const view of allViews()) {
+    const text = view.querySelector('.sticky-note-textarea');
+    const add = view.querySelector('.note-check-add');
+    const entry = {
+      add: add.value,
+      addRange: rangeOf(add),
+      textRange: rangeOf(text),
+      textScroll: { top: text.scrollTop, left: text.scrollLeft },
+      listScroll: view.querySelector('.note-check-list').scrollTop,
+      focus: null,
+    };
+    const key = focused && view.contains(focused) ? fieldKey(focused) : null;
+    if (key !== null) entry.focus = { key, range: rangeOf(focused) };
+    kept.set(noteOfView.get(view), entry);
+  }
+  return kept;
+}
+
+function giveTyping(kept) {
+  for (const view of allViews()) {
+    const entry = kept.get(noteOfView.get(view));
+    if (!entry) continue;
+    const text = view.querySelector('.sticky-note-textarea');
+    const add = view.querySelector('.note-check-add');
+    add.value = entry.add;
+    setRange(add, entry.addRange);
+    setRange(text, entry.textRange);
+    const field = entry.focus && fieldByKey(view, entry.focus.key);
+    if (field) {
+      field.focus({ preventScroll: true });
+      setRange(field, entry.focus.range);
+    }
+    // Last: setting a caret scrolls its field to it.
+    text.scrollTop = entry.textScroll.top;
+    text.scrollLeft = entry.textScroll.left;
+    view.querySelector('.note-check-list').scrollTop = entry.listScroll;
+  }
+}
+
+/**
+ * Removes every note view and draws every record anew, in list order. What
+ * is being typed, the focus, the caret and the scroll positions stay.
+ */
 export function renderNotes() {
+  if (!placed) return;
+  const kept = takeTyping();
   sizeWatch?.disconnect();
   endDrag();
   for (const view of document.querySelectorAll('.sticky-note')) view.remove();
   for (const note of notesOf(state.appData)) createNoteEl(note);
+  giveTyping(kept);
 }
 
 // ---- Actions ----------------------------------------------------------------
@@ -263,12 +391,19 @@ async function copyNote(button, note) {
     actions.message(t('err_copy'));
     return;
   }
+  // Each copy shows its full 1.1 s: a second click restarts the one timer
+  // instead of being cut short by the first click's.
+  clearTimeout(copiedTimers.get(button));
   button.textContent = '✅';
   button.classList.add('copied');
-  setTimeout(() => {
-    button.textContent = '📋';
-    button.classList.remove('copied');
-  }, COPIED_MS);
+  copiedTimers.set(
+    button,
+    setTimeout(() => {
+      copiedTimers.delete(button);
+      button.textContent = '📋';
+      button.classList.remove('copied');
+    }, COPIED_MS),
+  );
 }
 
 function addCheckItem(field, view, note) {
@@ -292,7 +427,7 @@ function startRename(view, note) {
     open.focus();
     return;
   }
-  const field = el('input', 'sticky-note-title-input');
+  const field = ownDirection(el('input', 'sticky-note-title-input'));
   field.type = 'text';
   field.maxLength = TITLE_MAX;
   field.value = ownTitle(note);

@@ -9,6 +9,17 @@ export function el(tag, className, text) {
   return node;
 }
 
+/**
+ * `nodes` (any iterable) gathered in one fragment, to append as a single
+ * argument: a list spread into append() as arguments overflows the stack
+ * once it is long.
+ */
+export function fragmentOf(nodes) {
+  const fragment = document.createDocumentFragment();
+  for (const node of nodes) fragment.append(node);
+  return fragment;
+}
+
 /** A word of the text table that follows later language changes by itself. */
 export function word(key) {
   const node = el('span', '', t(key));

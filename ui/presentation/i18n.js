@@ -1,6 +1,7 @@
 // Putting the text table into the page's static views. DOM only: which views
 // are redrawn after a language change is decided in view/language.js.
 import { LANG_LIST, t } from './text-table.js';
+import { fragmentOf } from './dom.js';
 
 // The few rich texts of the table are trusted constants, yet they are built
 // by construction as well: a non-breaking space entity, a bold lead-in and the
@@ -61,13 +62,15 @@ export function applyTexts(root = document) {
 
 export function fillLangSelect(select, code) {
   select.replaceChildren(
-    ...LANG_LIST.map(({ code: value, name, label }) => {
-      const option = document.createElement('option');
-      option.value = value;
-      option.textContent = label;
-      option.title = name;
-      return option;
-    }),
+    fragmentOf(
+      LANG_LIST.map(({ code: value, name, label }) => {
+        const option = document.createElement('option');
+        option.value = value;
+        option.textContent = label;
+        option.title = name;
+        return option;
+      }),
+    ),
   );
   select.value = code;
 }

@@ -116,6 +116,7 @@ export const DE = {
   err_cardformat: 'Eine Karte hat ein ungültiges Format.',
   err_notesarr: 'Notes-Feld ist vorhanden, aber kein Array.',
   err_fileread: '❌ Datei konnte nicht gelesen werden.',
+  err_import: '❌ Import fehlgeschlagen: ',
   err_notobj: 'Datei ist kein gültiges JSON-Objekt.',
   word_notes: 'Notizen',
 

@@ -109,6 +109,7 @@ export const EN = {
   err_cardformat: 'A card has an invalid format.',
   err_notesarr: 'Notes field exists but is not an array.',
   err_fileread: '❌ File could not be read.',
+  err_import: '❌ Import failed: ',
   err_notobj: 'File is not a valid JSON object.',
   word_notes: 'notes',
 

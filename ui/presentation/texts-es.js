@@ -114,6 +114,7 @@ export const ES = {
   err_cardformat: 'Una tarjeta tiene un formato no válido.',
   err_notesarr: 'El campo "notes" existe, pero no es un array.',
   err_fileread: '❌ No se ha podido leer el archivo.',
+  err_import: '❌ Error al importar: ',
   err_notobj: 'El archivo no es un objeto JSON válido.',
   word_notes: 'notas',
 

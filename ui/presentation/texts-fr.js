@@ -113,6 +113,7 @@ export const FR = {
   err_cardformat: 'Une carte a un format non valide.',
   err_notesarr: 'Le champ "notes" existe, mais ce n’est pas un tableau.',
   err_fileread: '❌ Impossible de lire le fichier.',
+  err_import: '❌ Échec de l’import : ',
   err_notobj: 'Le fichier n’est pas un objet JSON valide.',
   word_notes: 'notes',
 

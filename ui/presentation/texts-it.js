@@ -114,6 +114,7 @@ export const IT = {
   err_cardformat: 'Una scheda ha un formato non valido.',
   err_notesarr: 'Il campo "notes" è presente, ma non è un array.',
   err_fileread: '❌ Impossibile leggere il file.',
+  err_import: '❌ Importazione non riuscita: ',
   err_notobj: 'Il file non è un oggetto JSON valido.',
   word_notes: 'note',
 

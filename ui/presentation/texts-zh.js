@@ -108,6 +108,7 @@ export const ZH = {
   err_cardformat: '有一张卡片的格式无效。',
   err_notesarr: '文件中有便签字段，但它不是数组。',
   err_fileread: '❌ 无法读取文件。',
+  err_import: '❌ 导入失败：',
   err_notobj: '文件不是有效的 JSON 对象。',
   word_notes: '条便签',
 

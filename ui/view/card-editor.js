@@ -4,6 +4,7 @@ import { state } from '../deck/state.js';
 import { addCard, updateCard } from '../deck/edits.js';
 import { documentChanged } from '../deck/changes.js';
 import { t } from '../presentation/text-table.js';
+import { fragmentOf } from '../presentation/dom.js';
 import { showMessage } from './messages.js';
 import { registerDialog, showDialog, hideDialog, singleClick } from './overlays.js';
 import { resetSymbolField, symbolToSave, wireSymbolField } from './symbol-field.js';
@@ -49,7 +50,7 @@ function makeColorDot({ key, k }) {
 // (no dot marked) until the user clicks a dot.
 export function buildColorGrid(value) {
   colorSel = typeof value === 'string' ? value : '';
-  el('card-color-grid').replaceChildren(...CARD_COLORS.map(makeColorDot));
+  el('card-color-grid').replaceChildren(fragmentOf(CARD_COLORS.map(makeColorDot)));
 }
 
 function openCardDialog(next, titleKey) {

@@ -97,7 +97,10 @@ function createToolMain(tool) {
   if (placeholder) main.classList.add('no-path');
   if (typeof tool.icon === 'string' && tool.icon !== '') main.append(el('span', 'icon', tool.icon));
   const name = textOf(tool.name);
-  main.append(el('span', 'tool-name', placeholder ? name + t('no_path_suffix') : name));
+  const shown = el('span', 'tool-name', placeholder ? name + t('no_path_suffix') : name);
+  // Names may run right to left (Arabic, Hebrew): the text takes its own direction.
+  shown.dir = 'auto';
+  main.append(shown);
   return main;
 }
 
@@ -131,7 +134,9 @@ function createCardHeader(card) {
     title.append(grip);
   }
   if (typeof card.icon === 'string' && card.icon !== '') title.append(el('span', 'card-icon', card.icon), ' ');
-  title.append(el('span', 'card-name', textOf(card.title)));
+  const name = el('span', 'card-name', textOf(card.title));
+  name.dir = 'auto';
+  title.append(name);
   header.append(title);
   if (state.editMode) {
     const actions = el('div', 'card-actions');

@@ -18,7 +18,7 @@ import {
   sortAddresses,
 } from '../deck/drop-items.js';
 import { currentLang, fillIn, t } from '../presentation/text-table.js';
-import { el } from '../presentation/dom.js';
+import { el, fragmentOf } from '../presentation/dom.js';
 import { showMessage } from './messages.js';
 import { registerDialog, showDialog, hideDialog, singleClick } from './overlays.js';
 import { openAddToolWith } from './tool-editor.js';
@@ -121,11 +121,11 @@ function toolLine(tool) {
 function openDropConfirm(card, tools, skipped) {
   pending = { card, tools };
   byId('drop-modal-sub').textContent = fillIn(t('drop_sub'), { n: tools.length, card: textOf(card.title) });
-  byId('drop-list').replaceChildren(...tools.map(toolLine));
+  // A drop can bring any number of files: one fragment, never a spread list.
+  byId('drop-list').replaceChildren(fragmentOf(tools.map(toolLine)));
   const left = byId('drop-skipped');
-  left.replaceChildren(
-    ...(skipped.length ? [t('drop_skipped_head'), ...skippedLines(skipped)].map((text) => el('div', '', text)) : []),
-  );
+  const lines = skipped.length ? [t('drop_skipped_head')].concat(skippedLines(skipped)) : [];
+  left.replaceChildren(fragmentOf(lines.map((text) => el('div', '', text))));
   left.hidden = skipped.length === 0;
   showDialog(OVERLAY_ID, { focus: byId('drop-confirm') });
 }

@@ -2,7 +2,7 @@
 // shared dialog rules.
 import { CHANGELOG } from '../presentation/changelog.js';
 import { registerDialog, showDialog, hideDialog } from './overlays.js';
-import { el } from '../presentation/dom.js';
+import { el, fragmentOf } from '../presentation/dom.js';
 
 const CHANGELOG_ID = 'changelog-modal-overlay';
 
@@ -17,7 +17,7 @@ export function renderChangelog() {
     entry.append(head, list);
     return entry;
   });
-  document.getElementById('changelog-body').replaceChildren(...blocks);
+  document.getElementById('changelog-body').replaceChildren(fragmentOf(blocks));
 }
 
 export function openChangelog() {

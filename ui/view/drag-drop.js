@@ -32,8 +32,12 @@ function markRow(row) {
   markedRow = row;
 }
 
+function unmarkCard(node) {
+  for (const name of CARD_MARKS) node.classList.remove(name);
+}
+
 function markCard(view, mark) {
-  if (markedCard && markedCard !== view) markedCard.classList.remove(...CARD_MARKS);
+  if (markedCard && markedCard !== view) unmarkCard(markedCard);
   for (const name of CARD_MARKS) view?.classList.toggle(name, name === mark);
   markedCard = view;
 }
@@ -44,7 +48,7 @@ export function clearCardDropMarkers() {
   markCard(null, null);
   const grid = document.getElementById('main-grid');
   for (const node of grid.querySelectorAll('.drag-over, .card-drop-before, .card-drop-after, .drop-target')) {
-    node.classList.remove(...CARD_MARKS);
+    unmarkCard(node);
   }
 }
 

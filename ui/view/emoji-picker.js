@@ -7,6 +7,7 @@
 // marks no button, while a favourite and its twin in the full list (and the
 // two compasses) light up together.
 import { t } from '../presentation/text-table.js';
+import { fragmentOf } from '../presentation/dom.js';
 import { clearNoSymbol, isNoSymbol, setNoSymbol } from './symbol-field.js';
 
 // The no-symbol choice is a button like the others; its symbol is the sign
@@ -67,13 +68,13 @@ export function buildEmojiGrid(area) {
   none.dataset.pick = 'none';
   const row = document.createElement('div');
   row.className = 'emoji-row';
-  row.append(none, ...EMOJI_FAVORITES.map((symbol) => symbolButton(symbol, symbol)));
+  row.append(none, fragmentOf(EMOJI_FAVORITES.map((symbol) => symbolButton(symbol, symbol))));
   const expander = document.createElement('button');
   expander.type = 'button';
   expander.className = 'emoji-more';
   const list = document.createElement('div');
   list.className = 'emoji-list';
-  list.append(...EMOJI_LIST.map((symbol) => symbolButton(symbol, symbol)));
+  list.append(fragmentOf(EMOJI_LIST.map((symbol) => symbolButton(symbol, symbol))));
   area.replaceChildren(row, expander, list);
   showFullList(area, false);
 }

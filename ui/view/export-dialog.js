@@ -6,6 +6,7 @@ import { state } from '../deck/state.js';
 import { holdsCard } from '../deck/records.js';
 import { cardExport, deckCounts, deckExport, saveFile } from '../deck/transfer.js';
 import { logError } from '../deck/notify.js';
+import { t } from '../presentation/text-table.js';
 import { showOutcome } from './messages.js';
 import { registerDialog, showDialog, hideDialog, singleClick } from './overlays.js';
 import { el, word } from '../presentation/dom.js';
@@ -14,9 +15,9 @@ const OVERLAY_ID = 'export-modal-overlay';
 
 const byId = (id) => document.getElementById(id);
 
-function line(...parts) {
+function line(lead, text) {
   const node = el('div', 'summary-line');
-  node.append('• ', ...parts);
+  node.append('• ', lead, text);
   return node;
 }
 
@@ -96,7 +97,11 @@ async function exclusively(controls, run) {
 /** The export dialog's save button. The file is made now: later edits do not reach it. */
 export function doExport() {
   const started = opening;
-  const file = deckExport(state.appData, { includeNotes: byId('export-include-notes').checked, ms: Date.now() });
+  const file = deckExport(state.appData, {
+    includeNotes: byId('export-include-notes').checked,
+    ms: Date.now(),
+    unnamed: t('unnamed'),
+  });
   return exclusively([byId('export-save')], async () => {
     if ((await deliver(file)) && started === opening) closeExportModal();
   });
@@ -105,7 +110,7 @@ export function doExport() {
 /** The 📤 of a card in edit mode: that one card as a file of its own. */
 export function shareCard(card, control) {
   if (!holdsCard(state.appData, card)) return undefined;
-  const file = cardExport(card, { ms: Date.now() });
+  const file = cardExport(card, { ms: Date.now(), unnamed: t('unnamed') });
   return exclusively(control ? [control, byId('export-save')] : [byId('export-save')], () => deliver(file));
 }
 

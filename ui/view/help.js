@@ -4,7 +4,7 @@
 // rebuild; each first closes the help.
 import { t } from '../presentation/text-table.js';
 import { registerDialog, showDialog, hideDialog, singleClick } from './overlays.js';
-import { el } from '../presentation/dom.js';
+import { el, fragmentOf } from '../presentation/dom.js';
 
 const OVERLAY_ID = 'help-modal-overlay';
 
@@ -59,7 +59,7 @@ export function renderHelp() {
   content.replaceChildren(
     title,
     el('p', 'modal-sub', help.subtitle),
-    ...help.sections.map(section),
+    fragmentOf(help.sections.map(section)),
     actionButton('close-help', help.close, 'help-close'),
   );
 }

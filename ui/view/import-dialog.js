@@ -5,14 +5,16 @@
 // always what the button applies.
 import { state } from '../deck/state.js';
 import { documentChanged } from '../deck/changes.js';
-import { applyImport, fileCounts, validateImportShape, withoutBom } from '../deck/transfer.js';
+import { failureUnseen } from '../deck/save.js';
+import { errorText } from '../deck/host-bridge.js';
+import { applyImport, decodeFileText, fileCounts, validateImportShape } from '../deck/transfer.js';
 import { logError } from '../deck/notify.js';
 import { parseBookmarks } from '../deck/bookmarks.js';
 import { nameWithoutExtension } from '../deck/drop-items.js';
 import { fillIn, t } from '../presentation/text-table.js';
 import { askConfirm, showMessage, showOutcome } from './messages.js';
 import { registerDialog, showDialog, hideDialog, singleClick } from './overlays.js';
-import { el, word } from '../presentation/dom.js';
+import { el, fragmentOf, word } from '../presentation/dom.js';
 
 const OVERLAY_ID = 'import-modal-overlay';
 
@@ -22,7 +24,7 @@ const importButton = () => byId('import-confirm-btn');
 
 function line(className, ...parts) {
   const node = el('div', className);
-  node.append(...parts);
+  for (const part of parts) node.append(part);
   return node;
 }
 
@@ -87,7 +89,7 @@ function showPreview(data) {
 // Shows an accepted file's preview and the choices that apply it.
 function showPreviewLines(lines, withNotes) {
   const preview = byId('import-preview');
-  preview.replaceChildren(...lines);
+  preview.replaceChildren(fragmentOf(lines));
   preview.hidden = false;
   byId('import-mode-row').hidden = false;
   byId('import-notes-row').hidden = !withNotes;
@@ -129,20 +131,13 @@ function parseImportText(text, fileName) {
   return problem ? { problem: `❌ ${t(problem)}` } : { data, bookmarks: null };
 }
 
-/** Reads, parses and checks a chosen file; an accepted one becomes the pending file. */
-export async function handleImportFileSelect(file) {
-  if (!file) return;
-  const ticket = ++reading;
-  let text;
-  try {
-    text = withoutBom(await file.text());
-  } catch (error) {
-    logError('Datei lesen fehlgeschlagen:', error);
-    if (ticket === reading) reject(t('err_fileread'));
+// Parses and checks the text of a chosen file (null: it could not be read).
+function accept(text, fileName) {
+  if (text === null) {
+    reject(t('err_fileread'));
     return;
   }
-  if (ticket !== reading) return;
-  const parsed = parseImportText(text, file.name);
+  const parsed = parseImportText(text, fileName);
   if (parsed.problem) {
     reject(parsed.problem);
     return;
@@ -152,10 +147,31 @@ export async function handleImportFileSelect(file) {
   else showPreview(parsed.data);
 }
 
+/** Reads, parses and checks a chosen file; an accepted one becomes the pending file. */
+export async function handleImportFileSelect(file) {
+  if (!file) return;
+  const ticket = ++reading;
+  let text = null;
+  try {
+    // The bytes, not file.text(): that one never fails, it puts a
+    // replacement character for every byte that is no UTF-8.
+    text = decodeFileText(await file.arrayBuffer());
+  } catch (error) {
+    logError('Datei lesen fehlgeschlagen:', error);
+  }
+  if (ticket !== reading) return;
+  try {
+    accept(text, file.name);
+  } catch (error) {
+    logError('Import fehlgeschlagen:', error);
+    reject(t('err_import') + errorText(error));
+  }
+}
+
 /**
  * Applies the pending file. The file is taken and the button disabled before
  * anything waits, so that a second click cannot apply it again; success is
- * reported only when the save succeeded.
+ * reported only when the save succeeded, and any failure is reported.
  */
 export async function doImport() {
   const data = pendingImportData;
@@ -166,14 +182,21 @@ export async function doImport() {
   const started = opening;
   pendingImportData = null;
   importButton().disabled = true;
-  applyImport(state.appData, data, { replace, includeNotes });
-  // The save reports its first failure of a run itself; any later one would
-  // go unseen, and the user must not believe the import is on disk.
-  const reportedBefore = state.saveErrorShown;
-  const saved = await documentChanged({ recheck: true, notes: includeNotes });
+  const shownBefore = state.saveErrorShown;
+  let saved;
+  try {
+    applyImport(state.appData, data, { replace, includeNotes });
+    saved = await documentChanged({ recheck: true, notes: includeNotes });
+  } catch (error) {
+    // The dialog must never stay behind a disabled button without a word.
+    logError('Import fehlgeschlagen:', error);
+    if (started === opening) closeImportModal();
+    showOutcome({ key: 'err_import', detail: errorText(error) });
+    return;
+  }
   if (started === opening) closeImportModal();
   if (saved.success) showMessage(t('imp_ok'));
-  else if (reportedBefore || !state.saveErrorShown) showOutcome(saved);
+  else if (failureUnseen(saved, shownBefore)) showOutcome(saved);
 }
 
 export function initImportDialog() {

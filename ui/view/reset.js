@@ -3,8 +3,9 @@
 import { state } from '../deck/state.js';
 import { resetDeck } from '../deck/transfer.js';
 import { documentChanged } from '../deck/changes.js';
+import { failureUnseen } from '../deck/save.js';
 import { t } from '../presentation/text-table.js';
-import { askConfirm } from './messages.js';
+import { askConfirm, showOutcome } from './messages.js';
 import { endEditMode } from './edit-mode.js';
 
 /** Answers the save's outcome, or null when the user cancelled. */
@@ -14,5 +15,9 @@ export async function resetAll() {
   // Before the save is awaited: the redraw that follows the change must
   // already show the empty deck without edit controls.
   endEditMode();
-  return documentChanged();
+  const shownBefore = state.saveErrorShown;
+  const saved = await documentChanged();
+  // The cards would come back at the next start: the user must know.
+  if (failureUnseen(saved, shownBefore)) showOutcome(saved);
+  return saved;
 }
