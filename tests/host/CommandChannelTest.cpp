@@ -102,6 +102,9 @@ TEST_F(CommandChannelTest, AnswersOnlyTheProgramsOwnDocument) {
     std::vector<QString> notices;
     QObject::connect(&channel, &CommandChannel::notice,
                      [&notices](const QString& name, const QString&) { notices.push_back(name); });
+    // The own page listens; a foreign document shown after it must not hear what it is told.
+    caller = QUrl(QStringLiteral("ankerpad://app/index.html"));
+    channel.listen();
 
     struct Step {
         const char* url;
