@@ -18,9 +18,12 @@ struct HostServices {
     // Replaces the tray menu after a save with one for the saved document; empty while there is
     // no tray icon.
     std::function<void(const nlohmann::json& saved)> refreshTray;
+    // Tells the page each answer of check_paths as it comes (the path as the page sent it), so
+    // that one share that hangs does not keep the other tools' marks back.
+    std::function<void(const std::string& path, std::optional<bool> exists)> pathChecked = {};
 };
 
-// Registers the seven commands the page may call. The objects `services` refers to must outlive
+// Registers the commands the page may call for its deck. The objects `services` refers to must outlive
 // `registry`.
 void registerHostCommands(CommandRegistry& registry, const HostServices& services);
 

@@ -10,6 +10,7 @@
 #include "../LaunchActions.h"
 #include "../LauncherSettings.h"
 #include "../SettingsStore.h"
+#include "../ThreadedPathProbe.h"
 #include "../platform/Autostart.h"
 #include "../platform/GlobalShortcut.h"
 #include "../platform/qt/QtOpener.h"
@@ -55,6 +56,8 @@ private:
 
     platform::QtOpener m_opener;
     platform::QtProcessLauncher m_launcher;
+    // Before the actions, which it answers: it goes after them.
+    ThreadedPathProbe m_probe;
     platform::QtSaveDialog m_saveDialog;
     SettingsStore m_store;
     LaunchActions m_actions;

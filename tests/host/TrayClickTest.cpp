@@ -24,7 +24,8 @@ protected:
     test::TempFolder temp;
     test::FakeOpener opener;
     test::FakeLauncher launcher;
-    LaunchActions actions{opener, launcher};
+    DirectPathProbe probe{fileSystemHas};
+    LaunchActions actions{opener, launcher, probe};
     std::ostringstream errors;
     int shown = 0;
     int quits = 0;

@@ -5,7 +5,16 @@
 // always what the button applies.
 import { state } from '../deck/state.js';
 import { documentChanged } from '../deck/changes.js';
-import { applyImport, fileCounts, validateImportShape, withoutBom } from '../deck/transfer.js';
+import {
+  applyImport,
+  fileCounts,
+  fileTargets,
+  IMPORT_MAX_MB,
+  importSizeAllowed,
+  validateImportShape,
+  withoutBom,
+} from '../deck/transfer.js';
+import { expandedForm, learnExpansions } from '../deck/expansion.js';
 import { logError } from '../deck/notify.js';
 import { parseBookmarks } from '../deck/bookmarks.js';
 import { nameWithoutExtension } from '../deck/drop-items.js';
@@ -46,8 +55,22 @@ function resetDialog() {
   byId('import-notes-row').hidden = true;
   byId('import-include-notes').checked = false;
   byId('import-mode-merge').checked = true;
+  showBusy(false);
   importButton().disabled = true;
 }
+
+/** While a file is read and checked, the import button says so and takes no click. */
+function showBusy(busy) {
+  const button = importButton();
+  button.classList.toggle('busy', busy);
+  button.setAttribute('aria-busy', String(busy));
+  button.textContent = t(busy ? 'imp_reading' : 'imp_btn');
+  button.dataset.i18n = busy ? 'imp_reading' : 'imp_btn';
+  if (busy) button.disabled = true;
+}
+
+// One frame, so that the busy state is drawn before the page parses a big file.
+const nextFrame = () => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
 
 export function openImportModal() {
   opening += 1;
@@ -73,12 +96,17 @@ function countedLines(headingKey, counted) {
 }
 
 function showPreview(data) {
-  const counts = fileCounts(data);
+  const counts = fileCounts(data, expandedForm);
   const lines = countedLines('imp_read', [
     [counts.cards, 'exp_cards'],
     [counts.tools, 'exp_tools'],
   ]);
   if (counts.notes > 0) lines.push(line('preview-line', `• 📝 ${counts.notes} `, word('word_notes')));
+  if (counts.programs + counts.paths > 0) {
+    lines.push(
+      line('preview-line preview-untrusted', fillIn(t('imp_untrusted'), { p: counts.programs, q: counts.paths })),
+    );
+  }
   // Text from the file: only ever as text.
   if (counts.exportedOn) lines.push(line('preview-exported', word('imp_exported'), counts.exportedOn));
   showPreviewLines(lines, counts.notes > 0);
@@ -132,10 +160,17 @@ function parseImportText(text, fileName) {
 /** Reads, parses and checks a chosen file; an accepted one becomes the pending file. */
 export async function handleImportFileSelect(file) {
   if (!file) return;
+  // Refused before a byte is read.
+  if (!importSizeAllowed(file.size)) {
+    reject(fillIn(t('err_filesize'), { mb: IMPORT_MAX_MB }));
+    return;
+  }
   const ticket = ++reading;
+  showBusy(true);
   let text;
   try {
     text = withoutBom(await file.text());
+    await nextFrame();
   } catch (error) {
     logError('Datei lesen fehlgeschlagen:', error);
     if (ticket === reading) reject(t('err_fileread'));
@@ -147,6 +182,10 @@ export async function handleImportFileSelect(file) {
     reject(parsed.problem);
     return;
   }
+  // Its targets are typed as this machine reads them, for the counts and the import.
+  if (!parsed.bookmarks) await learnExpansions(fileTargets(parsed.data));
+  if (ticket !== reading) return;
+  showBusy(false);
   pendingImportData = parsed.data;
   if (parsed.bookmarks) showBookmarksPreview(parsed.bookmarks);
   else showPreview(parsed.data);
@@ -166,7 +205,7 @@ export async function doImport() {
   const started = opening;
   pendingImportData = null;
   importButton().disabled = true;
-  applyImport(state.appData, data, { replace, includeNotes });
+  applyImport(state.appData, data, { replace, includeNotes, expand: expandedForm });
   // The save reports its first failure of a run itself; any later one would
   // go unseen, and the user must not believe the import is on disk.
   const reportedBefore = state.saveErrorShown;
