@@ -40,7 +40,7 @@ TEST(VariableExpansionTest, ExpandsTheShellFormsAndLeavesEverythingElseAsWritten
         {"double dollar", "/tmp/$$", "/tmp/$$"},
         {"open brace without its end", "${TOOLS/x", "${TOOLS/x"},
         {"brace with no name", "${}/x", "${}/x"},
-        {"nested braces stay", "${A${TOOLS}}", "${A/opt/tools}"},
+        {"nested braces stay as written", "${A${TOOLS}}", "${A${TOOLS}}"},
         {"a value is not expanded again", "$NESTED", "$TOOLS/x"},
         {"Windows syntax is a file name here", "%HOME%/x", "%HOME%/x"},
         {"percent pair", "/tmp/%%", "/tmp/%%"},
