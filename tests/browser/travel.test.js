@@ -31,7 +31,15 @@ const foreignDeck = () => ({
           arrivedVia: 'card',
           arrivedAt: '2026-12-15T09:00:00.000Z',
         },
-        { id: 'docs', name: 'Docs', url: '/srv/docs', type: 'path', trusted: false, arrivedVia: 'import', arrivedAt: '2026-12-14T09:00:00.000Z' },
+        {
+          id: 'docs',
+          name: 'Docs',
+          url: '/srv/docs',
+          type: 'path',
+          trusted: false,
+          arrivedVia: 'import',
+          arrivedAt: '2026-12-14T09:00:00.000Z',
+        },
         { id: 'site', name: 'Site', url: 'https://kim.example/', type: 'link' },
       ],
     },
@@ -48,8 +56,10 @@ const question = (page) =>
       entries: [...document.querySelectorAll('#trust-list .trust-entry')].map((entry) => entry.innerText),
     };
   });
-const questionOpen = (page) => page.waitForFunction(() => document.getElementById('trust-modal-overlay').classList.contains('active'));
-const questionClosed = (page) => page.waitForFunction(() => !document.getElementById('trust-modal-overlay').classList.contains('active'));
+const questionOpen = (page) =>
+  page.waitForFunction(() => document.getElementById('trust-modal-overlay').classList.contains('active'));
+const questionClosed = (page) =>
+  page.waitForFunction(() => !document.getElementById('trust-modal-overlay').classList.contains('active'));
 const tool = async (page, id) => (await storedDoc(page)).cards[0].tools.find((t) => t.id === id);
 
 test('a program from elsewhere asks on its first start from the window; Cancel starts nothing, Run trusts, saves and starts', async () => {
@@ -59,10 +69,20 @@ test('a program from elsewhere asks on its first start from the window; Cancel s
   await questionOpen(page);
   const shown = await question(page);
   assert.equal(shown.entries.length, 1);
-  for (const part of ['Kim’s tool', 'Starts: /home/test/bin/kim.exe', 'Stored as: ~/bin/kim.exe', 'Card: From Kim', 'From a shared card, imported on Dec 15, 2026']) {
+  for (const part of [
+    'Kim’s tool',
+    'Starts: /home/test/bin/kim.exe',
+    'Stored as: ~/bin/kim.exe',
+    'Card: From Kim',
+    'From a shared card, imported on Dec 15, 2026',
+  ]) {
     assert.ok(shown.entries[0].includes(part), `${part} in ${shown.entries[0]}`);
   }
-  assert.equal(await page.evaluate(() => document.activeElement?.id), 'trust-cancel', 'Enter does not run a stranger’s program');
+  assert.equal(
+    await page.evaluate(() => document.activeElement?.id),
+    'trust-cancel',
+    'Enter does not run a stranger’s program',
+  );
 
   await page.click('#trust-cancel');
   await questionClosed(page);
@@ -73,7 +93,11 @@ test('a program from elsewhere asks on its first start from the window; Cancel s
   await questionOpen(page);
   await page.click('#trust-run');
   await page.waitForFunction(() => window.__fakeHost.calls.some((c) => c.command === 'launch_exe'));
-  assert.deepEqual(await launches(page), [{ command: 'launch_exe', args: { exePath: '~/bin/kim.exe' } }], 'the stored text goes to the host');
+  assert.deepEqual(
+    await launches(page),
+    [{ command: 'launch_exe', args: { exePath: '~/bin/kim.exe' } }],
+    'the stored text goes to the host',
+  );
   const trusted = await tool(page, 'prog');
   assert.equal('trusted' in trusted || 'arrivedAt' in trusted || 'arrivedVia' in trusted, false, 'saved as trusted');
 
@@ -98,15 +122,33 @@ test('open all asks once for every untrusted tool of the card, listing them, bef
     assert.ok(shown.entries[1].includes('Imported on Dec 14, 2026'), c.name);
     await page.click(c.button);
     await questionClosed(page);
-    if (c.started.length) await page.waitForFunction((n) => window.__fakeHost.calls.filter((x) => ['launch_exe', 'open_path', 'open_url'].includes(x.command)).length === n, c.started.length);
-    assert.deepEqual((await launches(page)).map((x) => x.command), c.started, c.name);
+    if (c.started.length)
+      await page.waitForFunction(
+        (n) =>
+          window.__fakeHost.calls.filter((x) => ['launch_exe', 'open_path', 'open_url'].includes(x.command)).length ===
+          n,
+        c.started.length,
+      );
+    assert.deepEqual(
+      (await launches(page)).map((x) => x.command),
+      c.started,
+      c.name,
+    );
     const stored = await storedDoc(page);
-    assert.equal(stored.cards[0].tools.some((t) => t.trusted === false), c.started.length === 0, c.name);
+    assert.equal(
+      stored.cards[0].tools.some((t) => t.trusted === false),
+      c.started.length === 0,
+      c.name,
+    );
     await page.close();
   }
 });
 
-const jsonFile = (value, name = 'kim.json') => ({ name, mimeType: 'application/json', buffer: Buffer.from(JSON.stringify(value)) });
+const jsonFile = (value, name = 'kim.json') => ({
+  name,
+  mimeType: 'application/json',
+  buffer: Buffer.from(JSON.stringify(value)),
+});
 
 async function openImport(page) {
   await page.click('#btn-help');
@@ -118,7 +160,18 @@ test('the import preview counts the programs and paths a file brings, and the im
   await openImport(page);
   const file = {
     _export: { app: 'Ankerpad', version: 1, exportedAt: '2026-12-15T08:00:00.000Z', includesNotes: false },
-    cards: [{ title: 'Kim', tools: [{ name: 'A', url: 'C:\\a.exe' }, { name: 'B', url: '$HOME/x.exe' }, { name: 'C', url: '~/Docs' }, { name: 'D', url: 'https://x.example' }, { name: 'E' }] }],
+    cards: [
+      {
+        title: 'Kim',
+        tools: [
+          { name: 'A', url: 'C:\\a.exe' },
+          { name: 'B', url: '$HOME/x.exe' },
+          { name: 'C', url: '~/Docs' },
+          { name: 'D', url: 'https://x.example' },
+          { name: 'E' },
+        ],
+      },
+    ],
   };
   await page.setInputFiles('#import-file-input', jsonFile(file));
   await page.waitForFunction(() => !document.getElementById('import-preview').hidden);
@@ -127,14 +180,20 @@ test('the import preview counts the programs and paths a file brings, and the im
   await page.click('#import-confirm-btn');
   await page.waitForFunction(() => !document.getElementById('import-modal-overlay').classList.contains('active'));
   const tools = (await storedDoc(page)).cards[0].tools;
-  assert.deepEqual(tools.map((t) => [t.url, t.type, t.trusted ?? 'own']), [
-    ['C:\\a.exe', 'local', false],
-    ['$HOME/x.exe', 'local', false],
-    ['~/Docs', 'path', false],
-    ['https://x.example', 'link', 'own'],
-    ['', 'local', 'own'],
-  ]);
-  assert.deepEqual(dialogs.map((d) => d.message), ['✅ Import successful!']);
+  assert.deepEqual(
+    tools.map((t) => [t.url, t.type, t.trusted ?? 'own']),
+    [
+      ['C:\\a.exe', 'local', false],
+      ['$HOME/x.exe', 'local', false],
+      ['~/Docs', 'path', false],
+      ['https://x.example', 'link', 'own'],
+      ['', 'local', 'own'],
+    ],
+  );
+  assert.deepEqual(
+    dialogs.map((d) => d.message),
+    ['✅ Import successful!'],
+  );
   await page.close();
 });
 
@@ -202,21 +261,37 @@ test('the tool dialog shows what a target names here and offers its portable for
   await page.click('.card[data-card-id="c"] [data-action="add-tool"]');
   const reading = () =>
     page.evaluate(() => ({
-      expansion: document.getElementById('target-expansion').hidden ? null : document.getElementById('target-expansion').innerText,
-      portable: document.getElementById('target-portable').hidden ? null : document.getElementById('target-portable-text').textContent,
+      expansion: document.getElementById('target-expansion').hidden
+        ? null
+        : document.getElementById('target-expansion').innerText,
+      portable: document.getElementById('target-portable').hidden
+        ? null
+        : document.getElementById('target-portable-text').textContent,
       field: document.getElementById('input-url').value,
     }));
   await page.fill('#input-url', '$HOME/bin/a.exe');
   await page.waitForFunction(() => !document.getElementById('target-expansion').hidden);
-  assert.deepEqual(await reading(), { expansion: 'On this computer: /home/test/bin/a.exe', portable: null, field: '$HOME/bin/a.exe' });
+  assert.deepEqual(await reading(), {
+    expansion: 'On this computer: /home/test/bin/a.exe',
+    portable: null,
+    field: '$HOME/bin/a.exe',
+  });
 
   await page.fill('#input-url', '/home/test/Docs/plan.pdf');
   await page.waitForFunction(() => !document.getElementById('target-portable').hidden);
-  assert.deepEqual(await reading(), { expansion: null, portable: '~/Docs/plan.pdf', field: '/home/test/Docs/plan.pdf' });
+  assert.deepEqual(await reading(), {
+    expansion: null,
+    portable: '~/Docs/plan.pdf',
+    field: '/home/test/Docs/plan.pdf',
+  });
 
   await page.click('#target-portable');
   await page.waitForFunction(() => !document.getElementById('target-expansion').hidden);
-  assert.deepEqual(await reading(), { expansion: 'On this computer: /home/test/Docs/plan.pdf', portable: null, field: '~/Docs/plan.pdf' });
+  assert.deepEqual(await reading(), {
+    expansion: 'On this computer: /home/test/Docs/plan.pdf',
+    portable: null,
+    field: '~/Docs/plan.pdf',
+  });
   await page.fill('#input-name', 'Plan');
   await page.click('#modal-save');
   await page.waitForFunction(() => window.__fakeHost.stored.cards?.[0]?.tools?.length === 1);

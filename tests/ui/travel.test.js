@@ -29,27 +29,49 @@ test('texts that may name a variable, in either system’s syntax', () => {
 test('the tool type is decided on what the target names on this machine; links by their stored text', () => {
   const cases = [
     { name: 'a variable naming a program', stored: '%MYTOOL%', expanded: 'C:\\Tools\\x.exe', type: 'local' },
-    { name: 'a home path to a program', stored: '%USERPROFILE%\\tools\\x.exe', expanded: 'C:\\Users\\a\\tools\\x.exe', type: 'local' },
+    {
+      name: 'a home path to a program',
+      stored: '%USERPROFILE%\\tools\\x.exe',
+      expanded: 'C:\\Users\\a\\tools\\x.exe',
+      type: 'local',
+    },
     { name: 'a home folder', stored: '~/Dokumente', expanded: '/home/a/Dokumente', type: 'path' },
     { name: 'an unset variable stays as written', stored: '$NOPE/x', expanded: '$NOPE/x', type: 'path' },
     { name: 'a variable whose value ends in .exe', stored: '$EDITOR', expanded: '/opt/edit.EXE', type: 'local' },
-    { name: 'a link with a $ is no variable', stored: 'https://x.test/?q=$HOME', expanded: 'https://x.test/?q=/root', type: 'link' },
+    {
+      name: 'a link with a $ is no variable',
+      stored: 'https://x.test/?q=$HOME',
+      expanded: 'https://x.test/?q=/root',
+      type: 'link',
+    },
     { name: 'a link that a variable would make', stored: '$SITE', expanded: 'https://x.test', type: 'path' },
     { name: 'the empty placeholder', stored: '', expanded: '', type: 'local' },
   ];
   for (const c of cases) assert.equal(detectType(c.stored, c.expanded), c.type, c.name);
 
   const doc = { cards: [{ id: 'c', tools: [{ id: 't', url: '%MYTOOL%', type: 'path' }] }] };
-  assert.equal(migrateToolTypes(doc, (text) => (text === '%MYTOOL%' ? 'C:\\x.exe' : text)), true);
-  assert.deepEqual(doc.cards[0].tools[0], { id: 't', url: '%MYTOOL%', type: 'local' }, 'the stored target keeps its variable');
+  assert.equal(
+    migrateToolTypes(doc, (text) => (text === '%MYTOOL%' ? 'C:\\x.exe' : text)),
+    true,
+  );
+  assert.deepEqual(
+    doc.cards[0].tools[0],
+    { id: 't', url: '%MYTOOL%', type: 'local' },
+    'the stored target keeps its variable',
+  );
 });
 
 test('the host’s expansions are asked once per text, and only for texts with variables', async () => {
   forgetExpansions();
-  const host = fakeHost({ expand_paths: ({ paths }) => paths.map((p) => p.replace('~', '/home/a').replace('$UNSET', '$UNSET')) });
+  const host = fakeHost({
+    expand_paths: ({ paths }) => paths.map((p) => p.replace('~', '/home/a').replace('$UNSET', '$UNSET')),
+  });
   await learnExpansions(['~/a', 'C:\\plain', '~/a', '$UNSET/x']);
   await learnExpansions(['~/a']);
-  assert.deepEqual(host.commands('expand_paths').map((c) => c.args.paths), [['~/a', '$UNSET/x']]);
+  assert.deepEqual(
+    host.commands('expand_paths').map((c) => c.args.paths),
+    [['~/a', '$UNSET/x']],
+  );
   assert.equal(expandedForm('~/a'), '/home/a/a');
   assert.equal(expandedForm('$UNSET/x'), '$UNSET/x');
   assert.equal(expandedForm('C:\\plain'), 'C:\\plain');
@@ -85,13 +107,22 @@ test('which sources mark a tool as not trusted, and which actions clear the mark
   const at = '2026-12-15T10:00:00.000Z';
   const file = {
     _export: { singleCard: true },
-    cards: [{ title: 'K', tools: [{ url: 'C:\\a.exe' }, { url: '\\\\srv\\share' }, { url: 'https://x' }, { url: '' }] }],
+    cards: [
+      { title: 'K', tools: [{ url: 'C:\\a.exe' }, { url: '\\\\srv\\share' }, { url: 'https://x' }, { url: '' }] },
+    ],
   };
   const doc = { cards: [{ id: 'own', title: 'Mine', tools: [{ id: 'm', type: 'local', url: 'C:\\mine.exe' }] }] };
   applyImport(doc, file, { replace: false, includeNotes: false }, () => Date.parse(at));
   const [program, share, link, placeholder] = doc.cards[1].tools;
-  assert.deepEqual([program, share, link, placeholder].map(awaitsTrust), [true, true, false, false], 'programs and paths with a target ask; links and placeholders do not');
-  assert.deepEqual({ trusted: program.trusted, via: program.arrivedVia, at: program.arrivedAt }, { trusted: false, via: 'card', at });
+  assert.deepEqual(
+    [program, share, link, placeholder].map(awaitsTrust),
+    [true, true, false, false],
+    'programs and paths with a target ask; links and placeholders do not',
+  );
+  assert.deepEqual(
+    { trusted: program.trusted, via: program.arrivedVia, at: program.arrivedAt },
+    { trusted: false, via: 'card', at },
+  );
   assert.deepEqual(arrival(program), { via: 'card', date: '2026-12-15' });
   assert.equal(awaitsTrust(doc.cards[0].tools[0]), false, 'a tool without the member is the user’s own');
   assert.deepEqual(untrustedTools(doc.cards[1]), [program, share]);
@@ -143,9 +174,16 @@ test('network paths of tools from elsewhere are never looked at, written or expa
     check_paths: ({ paths }) => paths.map(() => false),
   });
   loaded(foreignDeck());
-  assert.deepEqual(collectCheckTargets(state.appData).map((e) => e.id), ['own', 'var', 'local'], 'before the expansion is known');
+  assert.deepEqual(
+    collectCheckTargets(state.appData).map((e) => e.id),
+    ['own', 'var', 'local'],
+    'before the expansion is known',
+  );
   await runDeadCheck();
-  assert.deepEqual(host.commands('check_paths').map((c) => c.args.paths), [['\\\\srv\\own', '/opt/a.exe']]);
+  assert.deepEqual(
+    host.commands('check_paths').map((c) => c.args.paths),
+    [['\\\\srv\\own', '/opt/a.exe']],
+  );
   assert.deepEqual([...state.missingTools].sort(), ['local', 'own'], 'no dead mark for what is not looked at');
 });
 
