@@ -30,9 +30,10 @@ function localDate(date) {
   }
 }
 
-function line(label, value, className = '') {
-  const node = el('div', className);
-  node.append(el('span', '', label), el('span', 'target-text', value));
+// A label and its value; targets in the type that tells similar characters apart.
+function line(label, value, valueClass = 'target-text') {
+  const node = el('div');
+  node.append(el('span', '', label), el('span', valueClass, value));
   return node;
 }
 
@@ -44,7 +45,7 @@ function entry({ card, tool }) {
   item.append(el('div', 'trust-name', `${tool.icon ? `${tool.icon} ` : ''}${tool.name ?? ''}`));
   item.append(line(t('trust_target'), expanded));
   if (expanded !== stored) item.append(line(t('trust_stored'), stored));
-  item.append(line(t('trust_card'), typeof card.title === 'string' ? card.title : ''));
+  item.append(line(t('trust_card'), typeof card.title === 'string' ? card.title : '', ''));
   const origin = date ? fill(via === 'card' ? 'trust_shared' : 'trust_imported', 'd', localDate(date)) : '';
   if (origin) item.append(el('div', 'trust-origin', origin));
   return item;
