@@ -60,8 +60,10 @@ void ThreadedPathProbe::start(const QString& path) {
     lookup.started = true;
     lookup.counted = true;
     ++m_running;
-    // Past its limit a look-up has hung: it stops taking a place of the ones that may run.
-    QTimer::singleShot(m_limit, this, [this, path] { release(path); });
+    // A third of the limit without an answer: this look-up hangs, and it stops taking a place of
+    // the ones that may run, so that the requests queued behind it still get their answers in
+    // time.
+    QTimer::singleShot(m_limit / 3, this, [this, path] { release(path); });
     std::thread([mailbox = m_mailbox, ask = m_lookup, path] {
         const bool exists = ask(path);
         const std::lock_guard<std::mutex> lock(mailbox->mutex);

@@ -18,7 +18,8 @@ namespace ankerpad {
 //
 // A look-up that hangs cannot be cancelled; its thread stays until the system gives up. So the
 // same path is looked up only once at a time (later requests wait for that answer or their own
-// limit), and a look-up past its limit no longer counts against the few that run at once.
+// limit), and a look-up that has taken a third of the limit no longer counts against the few
+// that run at once.
 class ThreadedPathProbe final : public QObject, public PathProbe {
 public:
     ThreadedPathProbe(Lookup lookup, std::chrono::milliseconds limit, int parallel = 4,
