@@ -6,7 +6,7 @@ import { arrival, trustTool, untrustedAmong } from '../deck/trust.js';
 import { expandedForm, learnExpansions } from '../deck/expansion.js';
 import { documentChanged } from '../deck/changes.js';
 import { stripEnclosingQuotes } from '../deck/tool-types.js';
-import { currentLang, t } from '../presentation/text-table.js';
+import { currentLang, fillIn, t } from '../presentation/text-table.js';
 import { el } from '../presentation/dom.js';
 import { registerDialog, showDialog, hideDialog } from './overlays.js';
 
@@ -15,8 +15,6 @@ const byId = (id) => document.getElementById(id);
 
 // Resolves the open question; null while none is open.
 let settle = null;
-
-const fill = (key, name, value) => t(key).split(`{${name}}`).join(value);
 
 /** A stored YYYY-MM-DD in the interface language; as written when it is no date. */
 function localDate(date) {
@@ -46,7 +44,7 @@ function entry({ card, tool }) {
   item.append(line(t('trust_target'), expanded));
   if (expanded !== stored) item.append(line(t('trust_stored'), stored));
   item.append(line(t('trust_card'), typeof card.title === 'string' ? card.title : '', ''));
-  const origin = date ? fill(via === 'card' ? 'trust_shared' : 'trust_imported', 'd', localDate(date)) : '';
+  const origin = date ? fillIn(t(via === 'card' ? 'trust_shared' : 'trust_imported'), { d: localDate(date) }) : '';
   if (origin) item.append(el('div', 'trust-origin', origin));
   return item;
 }
@@ -66,7 +64,7 @@ function answer(value) {
 export function askTrust(entries) {
   if (settle) answer(false);
   byId('trust-sub').textContent =
-    entries.length === 1 ? t('trust_one') : fill('trust_many', 'n', String(entries.length));
+    entries.length === 1 ? t('trust_one') : fillIn(t('trust_many'), { n: entries.length });
   byId('trust-list').replaceChildren(...entries.map(entry));
   return new Promise((resolve) => {
     settle = resolve;
