@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QMetaObject>
+#include <QPointer>
 #include <algorithm>
 #include <iostream>
 
@@ -95,14 +96,19 @@ void CommandChannel::runNext() {
     }
 
     m_running = true;
-    const CommandResult result = m_registry.dispatch(call.command.toStdString(), call.argsJson.toStdString());
+    // A command that waits for the file system answers later; the channel moves on meanwhile.
+    const QPointer<CommandChannel> self(this);
+    const int id = call.id;
+    m_registry.dispatch(call.command.toStdString(), call.argsJson.toStdString(),
+                        [self, id](const CommandResult& result) {
+                            if (!self) return;
+                            if (result.ok()) {
+                                emit self->reply(id, true, encode(result.value()));
+                            } else {
+                                emit self->reply(id, false, encode(json(result.error().toStdString())));
+                            }
+                        });
     m_running = false;
-
-    if (result.ok()) {
-        emit reply(call.id, true, encode(result.value()));
-    } else {
-        emit reply(call.id, false, encode(json(result.error().toStdString())));
-    }
     scheduleNext();
 }
 

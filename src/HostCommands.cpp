@@ -10,6 +10,7 @@
 namespace ankerpad {
 
 using nlohmann::json;
+using Reply = CommandRegistry::Reply;
 
 namespace {
 
@@ -77,22 +78,51 @@ void registerHostCommands(CommandRegistry& registry, const HostServices& service
                      return json(nullptr);
                  });
 
-    registry.add("launch_exe", {{"exePath", ArgType::String}}, [services](const json& args) {
-        return nullOr(services.actions.launchProgram(stringArg(args, "exePath")));
+    registry.addAsync("launch_exe", {{"exePath", ArgType::String}}, [services](const json& args, Reply reply) {
+        services.actions.launchProgram(stringArg(args, "exePath"),
+                                       [reply](const ErrorText& error) { reply(nullOr(error)); });
     });
 
     registry.add("open_url", {{"url", ArgType::String}}, [services](const json& args) {
         return nullOr(services.actions.openWebAddress(stringArg(args, "url")));
     });
 
-    registry.add("open_path", {{"targetPath", ArgType::String}}, [services](const json& args) {
-        return nullOr(services.actions.openPath(stringArg(args, "targetPath")));
+    registry.addAsync("open_path", {{"targetPath", ArgType::String}}, [services](const json& args, Reply reply) {
+        services.actions.openPath(stringArg(args, "targetPath"),
+                                  [reply](const ErrorText& error) { reply(nullOr(error)); });
     });
 
-    registry.add("check_paths", {{"paths", ArgType::StringList}}, [](const json& args) -> CommandResult {
+    // true, false, or null where the file system gave no answer in time. The answer comes when
+    // every path has one; the page asks in small groups so that a share that hangs holds up
+    // only its own tools.
+    registry.addAsync("check_paths", {{"paths", ArgType::StringList}}, [services](const json& args, Reply reply) {
+        const json& paths = args.at("paths");
+        if (paths.empty()) return reply(json::array());
+        struct Gathering {
+            json answers;
+            std::size_t missing;
+        };
+        auto gathering = std::make_shared<Gathering>(Gathering{json::array(), paths.size()});
+        for (std::size_t i = 0; i < paths.size(); ++i) gathering->answers.push_back(nullptr);
+        const auto tell = services.pathChecked;
+        for (std::size_t i = 0; i < paths.size(); ++i) {
+            const std::string& path = paths[i].get_ref<const std::string&>();
+            services.actions.checkPath(QString::fromStdString(path),
+                                       [gathering, i, reply, tell, path](std::optional<bool> exists) {
+                                           if (exists) gathering->answers[i] = *exists;
+                                           if (tell) tell(path, exists);
+                                           if (--gathering->missing == 0) reply(gathering->answers);
+                                       });
+        }
+    });
+
+    // The targets as this machine reads them: with their environment variables expanded (an
+    // unset one stays as written), otherwise unchanged. Touches no file.
+    registry.add("expand_paths", {{"paths", ArgType::StringList}}, [services](const json& args) -> CommandResult {
         json answers = json::array();
         for (const json& path : args.at("paths")) {
-            answers.push_back(pathExists(QString::fromStdString(path.get_ref<const std::string&>())));
+            answers.push_back(
+                services.actions.expanded(QString::fromStdString(path.get_ref<const std::string&>())).toStdString());
         }
         return answers;
     });

@@ -25,9 +25,12 @@ struct HostServices {
     std::ostream& diagnostics = std::cerr;
     // The folder the first export of a run starts in.
     std::function<QString()> documentsFolder = platform::documentsFolder;
+    // Tells the page each answer of check_paths as it comes (the path as the page sent it), so
+    // that one share that hangs does not keep the other tools' marks back.
+    std::function<void(const std::string& path, std::optional<bool> exists)> pathChecked = {};
 };
 
-// Registers the seven commands the page may call. The objects `services` refers to must outlive
+// Registers the commands the page may call for its deck. The objects `services` refers to must outlive
 // `registry`.
 void registerHostCommands(CommandRegistry& registry, const HostServices& services);
 

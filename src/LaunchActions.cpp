@@ -1,26 +1,49 @@
 #include "LaunchActions.h"
 
-#include <QFileInfo>
-
 #include "TextRules.h"
+#include "platform/Environment.h"
 
 namespace ankerpad {
 
 namespace {
 
-// `cleaned` is used exactly as it is: cleaning it again could check one path and act on
-// another (`" "/tmp"` is cleaned to `"/tmp`, and again to `/tmp`).
-bool existsAt(const QString& cleaned) {
-    return !cleaned.isEmpty() && QFileInfo::exists(cleaned);
+QString noAnswerText(const QString& path) {
+    return QStringLiteral("Keine Antwort vom Dateisystem nach %1 s: %2")
+        .arg(std::chrono::duration_cast<std::chrono::seconds>(kPathLookupLimit).count())
+        .arg(path);
 }
 
 }  // namespace
 
-ErrorText LaunchActions::launchProgram(const QString& exePath) const {
-    const QString path = text::cleanedPath(exePath);
-    if (!text::hasExeExtension(path)) return QStringLiteral("Nur .exe Dateien erlaubt");
-    if (!existsAt(path)) return QStringLiteral("Datei nicht gefunden: ") + path;
-    return m_launcher.startDetached(path);
+LaunchActions::LaunchActions(platform::Opener& opener, platform::ProcessLauncher& launcher, PathProbe& probe,
+                             Expand expand)
+    : m_opener(opener),
+      m_launcher(launcher),
+      m_probe(probe),
+      m_expand(expand ? std::move(expand) : Expand(platform::expandEnvironment)) {
+}
+
+QString LaunchActions::usedForm(const QString& target) const {
+    // Cleaned once, before expanding: cleaning again could check one path and act on another
+    // (`" "/tmp"` is cleaned to `"/tmp`, and again to `/tmp`).
+    const QString cleaned = text::cleanedPath(target);
+    return cleaned.isEmpty() ? cleaned : m_expand(cleaned);
+}
+
+void LaunchActions::checkPath(const QString& path, PathProbe::Answer answer) const {
+    const QString used = usedForm(path);
+    if (used.isEmpty()) return answer(false);
+    m_probe.exists(used, std::move(answer));
+}
+
+void LaunchActions::launchProgram(const QString& exePath, Done done) const {
+    const QString path = usedForm(exePath);
+    if (!text::hasExeExtension(path)) return done(QStringLiteral("Nur .exe Dateien erlaubt"));
+    m_probe.exists(path, [this, path, done](std::optional<bool> exists) {
+        if (!exists) return done(noAnswerText(path));
+        if (!*exists) return done(QStringLiteral("Datei nicht gefunden: ") + path);
+        done(m_launcher.startDetached(path));
+    });
 }
 
 ErrorText LaunchActions::openWebAddress(const QString& url) const {
@@ -31,16 +54,17 @@ ErrorText LaunchActions::openWebAddress(const QString& url) const {
     return m_opener.openWebAddress(address);
 }
 
-ErrorText LaunchActions::openPath(const QString& targetPath) const {
-    const QString path = text::cleanedPath(targetPath);
-    if (path.isEmpty()) return QStringLiteral("Kein Pfad angegeben.");
-    if (text::hasWebScheme(path)) return QStringLiteral("Weblinks bitte als 🌐 Link anlegen, nicht als Pfad.");
-    if (!existsAt(path)) return QStringLiteral("Pfad nicht gefunden:\n") + path;
-    return m_opener.openPath(path);
-}
-
-bool pathExists(const QString& path) {
-    return existsAt(text::cleanedPath(path));
+void LaunchActions::openPath(const QString& targetPath, Done done) const {
+    const QString cleaned = text::cleanedPath(targetPath);
+    if (cleaned.isEmpty()) return done(QStringLiteral("Kein Pfad angegeben."));
+    if (text::hasWebScheme(cleaned))
+        return done(QStringLiteral("Weblinks bitte als 🌐 Link anlegen, nicht als Pfad."));
+    const QString path = m_expand(cleaned);
+    m_probe.exists(path, [this, path, done](std::optional<bool> exists) {
+        if (!exists) return done(noAnswerText(path));
+        if (!*exists) return done(QStringLiteral("Pfad nicht gefunden:\n") + path);
+        done(m_opener.openPath(path));
+    });
 }
 
 }  // namespace ankerpad

@@ -1,5 +1,6 @@
 #include "TrayClick.h"
 
+#include <QStringList>
 #include <ostream>
 
 #include "TrayMenuModel.h"
@@ -15,6 +16,12 @@ void handleTrayClick(const QString& id, const TrayClickTargets& targets) {
         if (targets.quit) targets.quit();
         return;
     }
+    const QString trustPrefix = QStringLiteral("trust") + tray_ids::separator;
+    if (id.startsWith(trustPrefix)) {
+        const QStringList parts = id.mid(trustPrefix.size()).split(tray_ids::separator);
+        if (parts.size() == 2 && targets.askFirst) targets.askFirst(parts[0], parts[1]);
+        return;
+    }
     const QString toolPrefix = QStringLiteral("tool") + tray_ids::separator;
     if (!id.startsWith(toolPrefix)) return;
 
@@ -23,15 +30,18 @@ void handleTrayClick(const QString& id, const TrayClickTargets& targets) {
     const QString kind = split < 0 ? rest : rest.left(split);
     const QString target = split < 0 ? QString() : rest.mid(split + 1);
 
-    ErrorText error;
+    // The stream outlives every launch: it is the process's error output, or a test's.
+    std::ostream* errors = &targets.errors;
+    const auto report = [errors](const ErrorText& error) {
+        if (error) *errors << "Tray-Launch fehlgeschlagen: " << error->toStdString() << '\n' << std::flush;
+    };
     if (kind == u"local") {
-        error = targets.actions.launchProgram(target);
+        targets.actions.launchProgram(target, report);
     } else if (kind == u"path") {
-        error = targets.actions.openPath(target);
+        targets.actions.openPath(target, report);
     } else {
-        error = targets.actions.openWebAddress(target);
+        report(targets.actions.openWebAddress(target));
     }
-    if (error) targets.errors << "Tray-Launch fehlgeschlagen: " << error->toStdString() << '\n' << std::flush;
 }
 
 }  // namespace ankerpad

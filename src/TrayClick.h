@@ -13,6 +13,8 @@ struct TrayClickTargets {
     std::function<void()> quit;
     const LaunchActions& actions;
     std::ostream& errors;  // a failed launch is reported here and nowhere else
+    // An untrusted tool was clicked: the page asks before it is started.
+    std::function<void(const QString& cardId, const QString& toolId)> askFirst = {};
 };
 
 // Runs what the clicked tray item stands for. Tool items carry kind and target in their

@@ -42,9 +42,13 @@ const LauncherLabels& labelsFor(const json& document) {
     return kLabelSets.front();
 }
 
+bool asksFirst(const QString& itemId) {
+    return itemId.startsWith(QStringLiteral("trust") + tray_ids::separator);
+}
+
 bool isToolItem(const TrayMenuEntry& entry) {
     return entry.kind == TrayMenuEntry::Kind::Item &&
-           entry.id.startsWith(QStringLiteral("tool") + tray_ids::separator);
+           (entry.id.startsWith(QStringLiteral("tool") + tray_ids::separator) || asksFirst(entry.id));
 }
 
 QString cardId(const json& card) {
@@ -114,7 +118,9 @@ bool handleLauncherTrayClick(const QString& id, const LauncherClickTargets& targ
     const QString card = id.mid(cardPrefix.size());
     const std::vector<QString> tools =
         cardToolItems(targets.loadDocument ? targets.loadDocument() : json(), card);
-    if (tools.size() > kOpenAllWithoutAsking) {
+    // Tools that have not been trusted yet are asked about in the window, once for the card.
+    const bool anyUntrusted = std::any_of(tools.begin(), tools.end(), asksFirst);
+    if (tools.size() > kOpenAllWithoutAsking || anyUntrusted) {
         if (targets.askOpenCard) targets.askOpenCard(card);
         return true;
     }

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "TextRules.h"
+#include "platform/Environment.h"
 
 namespace ankerpad {
 
@@ -34,6 +35,10 @@ TrayMenuEntry TrayMenuEntry::submenu(QString label, std::vector<TrayMenuEntry> c
 
 QString tray_ids::tool(const QString& kind, const QString& target) {
     return QStringLiteral("tool") + separator + kind + separator + target;
+}
+
+QString tray_ids::askFirst(const QString& cardId, const QString& toolId) {
+    return QStringLiteral("trust") + separator + cardId + separator + toolId;
 }
 
 namespace {
@@ -110,12 +115,21 @@ QString kindSymbol(const QString& kind) {
 
 bool toolEnabled(const QString& kind, const QString& target) {
     if (target.isEmpty()) return false;
-    if (kind == u"local") return text::hasExeExtension(target);
+    // `%TOOLS%\x.exe` or `$TOOL`: what counts is what the target names on this machine.
+    if (kind == u"local") return text::hasExeExtension(platform::expandEnvironment(text::cleanedPath(target)));
     if (kind == u"path") return true;
     return text::hasWebScheme(target);
 }
 
-TrayMenuEntry toolItem(const json& tool, const Labels& labels) {
+// Programs and paths that came with an import or a shared card and have never been started:
+// the page asks before their first start, so the tray must not start them itself.
+bool awaitsTrust(const json& tool, const QString& kind) {
+    if (kind != u"local" && kind != u"path") return false;
+    const auto trusted = tool.find("trusted");
+    return trusted != tool.end() && trusted->is_boolean() && !trusted->get<bool>();
+}
+
+TrayMenuEntry toolItem(const json& tool, const QString& cardId, const Labels& labels) {
     const std::string* type = stringMember(tool, "type");
     const std::string* url = stringMember(tool, "url");
     const std::string* name = stringMember(tool, "name");
@@ -128,7 +142,10 @@ TrayMenuEntry toolItem(const json& tool, const Labels& labels) {
 
     QString label = withSymbol(symbol, shownName);
     if (kind == u"local" && target.isEmpty()) label += u(labels.missingPath);
-    return TrayMenuEntry::item(tray_ids::tool(kind, target), label, toolEnabled(kind, target));
+    const std::string* toolId = stringMember(tool, "id");
+    const bool ask = toolId && !cardId.isEmpty() && awaitsTrust(tool, kind);
+    const QString id = ask ? tray_ids::askFirst(cardId, QString::fromStdString(*toolId)) : tray_ids::tool(kind, target);
+    return TrayMenuEntry::item(id, label, toolEnabled(kind, target));
 }
 
 TrayMenuEntry cardSubmenu(const json& card, const Labels& labels) {
@@ -136,11 +153,13 @@ TrayMenuEntry cardSubmenu(const json& card, const Labels& labels) {
     const std::string* title = stringMember(card, "title");
     const QString symbol = icon ? QString::fromStdString(*icon) : QStringLiteral("📁");
     const QString name = escapeName(title ? QString::fromStdString(*title) : u(labels.unnamed));
+    const std::string* id = stringMember(card, "id");
+    const QString cardId = id ? QString::fromStdString(*id) : QString();
 
     std::vector<TrayMenuEntry> items;
     if (const json* tools = listMember(card, "tools")) {
         items.reserve(tools->size());
-        for (const json& tool : *tools) items.push_back(toolItem(tool, labels));
+        for (const json& tool : *tools) items.push_back(toolItem(tool, cardId, labels));
     }
     if (items.empty()) items.push_back(TrayMenuEntry::item(tray_ids::emptyCard, u(labels.emptyCard), false));
     return TrayMenuEntry::submenu(withSymbol(symbol, name), std::move(items));

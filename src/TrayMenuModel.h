@@ -32,6 +32,9 @@ inline const QString emptyCard = QStringLiteral("noop2");
 // A tool item carries its action in its identifier: "tool", U+0001, kind, U+0001, target.
 inline constexpr QChar separator = QChar(0x0001);
 QString tool(const QString& kind, const QString& target);
+// A program or path that has not been trusted yet: "trust", U+0001, card id, U+0001, tool id.
+// Its click brings up the window, where the page asks before the first start.
+QString askFirst(const QString& cardId, const QString& toolId);
 }  // namespace tray_ids
 
 // The open item, the deck as one submenu per card and one item per tool, and the quit item,

@@ -22,9 +22,10 @@ import { initImportDialog, openImportModal } from './view/import-dialog.js';
 import { resetAll } from './view/reset.js';
 import { initHelp, openHelp } from './view/help.js';
 import { initSettingsDialog, openSettings } from './view/settings-dialog.js';
-import { openAllTools } from './view/open-all.js';
+import { initOpenAll, openAllTools } from './view/open-all.js';
+import { confirmFirstStart, initTrustDialog } from './view/trust-dialog.js';
 import { onHostNotice } from './deck/host-bridge.js';
-import { cardsOf } from './deck/records.js';
+import { cardsOf, toolsOf } from './deck/records.js';
 import { state } from './deck/state.js';
 import { applyLang, changeLang, initLanguage } from './view/language.js';
 import { toggleTheme } from './view/theme-toggle.js';
@@ -59,6 +60,7 @@ function focusSearch() {
 const on = (id, type, handler) => byId(id).addEventListener(type, handler);
 
 async function launch({ card, tool }) {
+  if (!(await confirmFirstStart(card, [tool]))) return;
   const outcome = await launchTool(tool);
   if (outcome?.openEditor) openEditTool(card, tool);
   else showOutcome(outcome);
@@ -88,6 +90,8 @@ function wire() {
   initDialogs();
   initExportDialog();
   initImportDialog();
+  initTrustDialog();
+  initOpenAll({ confirmFirstStart });
   initToolEditor();
   initCardEditor();
   initSettingsDialog();
@@ -136,6 +140,13 @@ function wire() {
   onHostNotice('open_card', ({ cardId } = {}) => {
     const card = cardsOf(state.appData).find((c) => c.id === cardId);
     if (card) openAllTools(card);
+  });
+  // A tray item of a tool from elsewhere: the tray starts nothing itself, the
+  // window asks first.
+  onHostNotice('confirm_tool', ({ cardId, toolId } = {}) => {
+    const card = cardsOf(state.appData).find((c) => c.id === cardId);
+    const tool = toolsOf(card).find((candidate) => candidate.id === toolId);
+    if (card && tool) launch({ card, tool });
   });
   window.addEventListener('blur', flushSaves);
   initHiddenWindow();

@@ -121,7 +121,9 @@ void reportLaunch(const std::filesystem::path& folder) {
 
     ankerpad::platform::QtOpener opener;
     ankerpad::platform::QtProcessLauncher launcher;
-    const ankerpad::LaunchActions actions(opener, launcher);
+    // Asked on this thread, as before: the figure is the start itself, not a thread hand-over.
+    ankerpad::DirectPathProbe pathProbe{ankerpad::fileSystemHas};
+    const ankerpad::LaunchActions actions(opener, launcher, pathProbe);
     std::ostringstream errors;
     const ankerpad::TrayClickTargets targets{[] {}, [] {}, actions, errors};
     const QString id = ankerpad::tray_ids::tool(QStringLiteral("local"), QString::fromStdString(probe.string()));

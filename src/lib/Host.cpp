@@ -111,7 +111,10 @@ int runHost(QApplication& app, bool stayInTray) {
 }
 
 Host::Host(bool stayInTray)
-    : m_store(platform::appDataFolder, std::cerr), m_actions(m_opener, m_launcher), m_stayInTray(stayInTray) {
+    : m_probe(fileSystemHas, kPathLookupLimit),
+      m_store(platform::appDataFolder, std::cerr),
+      m_actions(m_opener, m_launcher, m_probe),
+      m_stayInTray(stayInTray) {
 }
 
 Host::~Host() = default;
@@ -141,10 +144,16 @@ Expected<Host::Start> Host::start() {
     QObject::connect(m_instance.get(), &platform::SingleInstance::activationRequested,
                      [this] { showWindow(); });
 
-    registerHostCommands(m_registry,
-                         HostServices{m_store, m_actions, m_saveDialog, [this](const nlohmann::json& saved) {
-                                          return m_tray ? m_tray->rebuildMenu(saved) : ErrorText();
-                                      }});
+    HostServices services{m_store, m_actions, m_saveDialog, [this](const nlohmann::json& saved) {
+                              return m_tray ? m_tray->rebuildMenu(saved) : ErrorText();
+                          }};
+    services.pathChecked = [this](const std::string& path, std::optional<bool> exists) {
+        if (!m_channel) return;
+        nlohmann::json answer{{"path", path}, {"exists", nullptr}};
+        if (exists) answer["exists"] = *exists;
+        m_channel->tell(QStringLiteral("path_checked"), answer);
+    };
+    registerHostCommands(m_registry, services);
     registerDropCommands(m_registry,
                          DropServices{[this] { return m_drops ? m_drops->take() : QStringList(); }});
     // The page's answer once its window is hidden: pending saves are written, and whether it
@@ -270,12 +279,17 @@ ErrorText Host::createTray(const nlohmann::json& stored) {
 }
 
 void Host::onTrayClick(const QString& id) {
-    const TrayClickTargets targets{[this] { showWindow(); }, [this] { quit(); }, m_actions, std::cerr};
-    // Both ask the page for a dialog, so the window comes up first.
+    // Each asks the page for a dialog, so the window comes up first.
     const auto tellPage = [this](const QString& name, const nlohmann::json& payload) {
         showWindow();
         if (m_channel) m_channel->tell(name, payload);
     };
+    const TrayClickTargets targets{
+        [this] { showWindow(); }, [this] { quit(); }, m_actions, std::cerr,
+        [tellPage](const QString& cardId, const QString& toolId) {
+            tellPage(QStringLiteral("confirm_tool"),
+                     nlohmann::json{{"cardId", cardId.toStdString()}, {"toolId", toolId.toStdString()}});
+        }};
     const LauncherClickTargets launcher{
         [tellPage] { tellPage(QStringLiteral("open_settings"), nlohmann::json::object()); },
         [tellPage](const QString& cardId) {

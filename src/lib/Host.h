@@ -11,6 +11,7 @@
 #include "../LauncherSettings.h"
 #include "../PageLifecycle.h"
 #include "../SettingsStore.h"
+#include "../ThreadedPathProbe.h"
 #include "../platform/Autostart.h"
 #include "../platform/GlobalShortcut.h"
 #include "../platform/qt/QtOpener.h"
@@ -62,6 +63,8 @@ private:
 
     platform::QtOpener m_opener;
     platform::QtProcessLauncher m_launcher;
+    // Before the actions, which it answers: it goes after them.
+    ThreadedPathProbe m_probe;
     platform::QtSaveDialog m_saveDialog;
     SettingsStore m_store;
     LaunchActions m_actions;

@@ -101,6 +101,10 @@ function installFakeHost(options) {
       }
       case 'inspect_paths':
         return args.paths.map((p) => host.inspect[p] ?? { kind: 'missing' });
+      // This machine's environment, as a small stand-in: HOME is /home/test, and nothing
+      // else is set.
+      case 'expand_paths':
+        return args.paths.map((p) => p.replace(/^~(?=\/|$)/, '/home/test').replace(/\$\{HOME\}|\$HOME\b/g, '/home/test'));
       case 'launch_exe':
       case 'open_url':
       case 'open_path':

@@ -22,7 +22,7 @@ struct Host {
         : store(
               []() -> ankerpad::Expected<std::filesystem::path> { return ankerpad::fuzz::settingsFolder(); },
               diagnostics),
-          actions(opener, launcher) {
+          actions(opener, launcher, probe) {
         ankerpad::registerHostCommands(registry,
                                        ankerpad::HostServices{store, actions, dialog,
                                                               [](const nlohmann::json& saved) {
@@ -37,6 +37,7 @@ struct Host {
     ankerpad::test::FakeLauncher launcher;
     ankerpad::test::FakeSaveDialog dialog;
     ankerpad::SettingsStore store;
+    ankerpad::DirectPathProbe probe{ankerpad::fileSystemHas};
     ankerpad::LaunchActions actions;
     ankerpad::CommandRegistry registry;
 };

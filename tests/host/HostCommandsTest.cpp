@@ -25,7 +25,7 @@ class HostCommandsTest : public ::testing::Test {
 protected:
     HostCommandsTest()
         : store([this]() -> Expected<fs::path> { return temp.path() / "data"; }, diagnostics),
-          actions(opener, launcher) {
+          actions(opener, launcher, probe) {
         registerHostCommands(registry, HostServices{store, actions, dialog,
                                                     [this](const json&) -> ErrorText {
                                                         ++trayRefreshes;
@@ -55,6 +55,7 @@ protected:
     test::FakeLauncher launcher;
     test::FakeSaveDialog dialog;
     SettingsStore store;
+    DirectPathProbe probe{fileSystemHas};
     LaunchActions actions;
     CommandRegistry registry;
     int trayRefreshes = 0;
@@ -64,10 +65,10 @@ protected:
     QString documents = home.folder(QStringLiteral("Dokumente"));
 };
 
-TEST_F(HostCommandsTest, OffersExactlyTheSevenCommands) {
+TEST_F(HostCommandsTest, OffersExactlyTheDeckCommands) {
     EXPECT_EQ(registry.names(),
-              (std::vector<std::string>{"check_paths", "export_text_file", "launch_exe", "load_settings",
-                                        "open_path", "open_url", "save_settings"}));
+              (std::vector<std::string>{"check_paths", "expand_paths", "export_text_file", "launch_exe",
+                                        "load_settings", "open_path", "open_url", "save_settings"}));
 }
 
 TEST_F(HostCommandsTest, LaunchExeStartsAnExistingProgramGivenWithQuotesBlanksAndCapitals) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <sstream>
 
 #include "FakePlatform.h"
@@ -18,17 +19,51 @@ QString toolId(const QString& kind, const QString& target) {
 class TrayClickTest : public ::testing::Test {
 protected:
     void click(const QString& id) {
-        handleTrayClick(id, TrayClickTargets{[this] { ++shown; }, [this] { ++quits; }, actions, errors});
+        handleTrayClick(id, TrayClickTargets{[this] { ++shown; }, [this] { ++quits; }, actions, errors,
+                                             [this](const QString& card, const QString& tool) {
+                                                 askedFor.push_back(card + u'/' + tool);
+                                             }});
     }
 
     test::TempFolder temp;
     test::FakeOpener opener;
     test::FakeLauncher launcher;
-    LaunchActions actions{opener, launcher};
+    DirectPathProbe probe{fileSystemHas};
+    LaunchActions actions{opener, launcher, probe};
     std::ostringstream errors;
+    std::vector<QString> askedFor;
     int shown = 0;
     int quits = 0;
 };
+
+TEST_F(TrayClickTest, AToolFromElsewhereIsHandedToThePageAndNothingStarts) {
+    click(QStringLiteral("trust") + kSep + QStringLiteral("card-1") + kSep + QStringLiteral("tool-imp-1"));
+    click(QStringLiteral("trust") + kSep + QStringLiteral("only-one-part"));
+    EXPECT_EQ(askedFor, std::vector<QString>{QStringLiteral("card-1/tool-imp-1")});
+    EXPECT_TRUE(launcher.programs.empty());
+    EXPECT_TRUE(opener.untouched());
+}
+
+TEST_F(TrayClickTest, TargetsWithVariablesStartWhatTheyNameOnThisMachine) {
+    const QString program = temp.file(QStringLiteral("bin/tool.exe"));
+    const QString folder = temp.folder(QStringLiteral("Ablage"));
+    // This machine's environment, as the platform would expand it: BIN is set, UNSET is not.
+    const LaunchActions expanding{opener, launcher, probe, [&](const QString& text) {
+                                      return QString(text).replace(QStringLiteral("$BIN"),
+                                                                   QFileInfo(program).absolutePath());
+                                  }};
+    const auto clickWith = [&](const QString& id) {
+        handleTrayClick(id, TrayClickTargets{[] {}, [] {}, expanding, errors});
+    };
+    clickWith(toolId(QStringLiteral("local"), QStringLiteral("\"$BIN/tool.exe\" ")));
+    clickWith(toolId(QStringLiteral("path"), QStringLiteral("$BIN/../Ablage")));
+    clickWith(toolId(QStringLiteral("path"), QStringLiteral("$UNSET/x")));
+    EXPECT_EQ(launcher.programs, std::vector<QString>{program});
+    ASSERT_EQ(opener.paths.size(), 1u);
+    EXPECT_EQ(QFileInfo(opener.paths[0]).canonicalFilePath(), QFileInfo(folder).canonicalFilePath());
+    EXPECT_NE(errors.str().find("Pfad nicht gefunden:\n$UNSET/x"), std::string::npos)
+        << "an unset variable stays as written, and the target is missing";
+}
 
 TEST_F(TrayClickTest, DispatchesEachItemToItsAction) {
     const QString program = temp.file(QStringLiteral("bin/tool.exe"));

@@ -67,6 +67,32 @@ TEST(TrayLauncherTest, OpenAllStartsTheToolsInOrderUpToFiveAndAsksThePageAboveTh
     }
 }
 
+TEST(TrayLauncherTest, ProgramsAndPathsFromElsewhereAskInTheWindowAndTheirCardIsOpenedThere) {
+    json document = deckWith(2);
+    json& tools = document["cards"][0]["tools"];
+    tools.push_back({{"id", "prog"}, {"url", "/opt/a.exe"}, {"type", "local"}, {"trusted", false}});
+    tools.push_back({{"id", "own"}, {"url", "/opt/b.exe"}, {"type", "local"}, {"trusted", true}});
+    tools.push_back({{"id", "site"}, {"url", "https://x.test"}, {"type", "link"}, {"trusted", false}});
+
+    const TrayMenuModel menu = buildLauncherTrayMenu(document);
+    const auto& items = menu[2].children;
+    EXPECT_EQ(items[2].id, tray_ids::askFirst(QStringLiteral("many"), QStringLiteral("prog")));
+    EXPECT_TRUE(items[2].enabled);
+    EXPECT_EQ(items[3].id, tray_ids::tool(QStringLiteral("local"), QStringLiteral("/opt/b.exe")));
+    EXPECT_EQ(items[4].id, tray_ids::tool(QStringLiteral("link"), QStringLiteral("https://x.test")))
+        << "links are never asked about";
+
+    std::vector<QString> started;
+    QString asked;
+    const LauncherClickTargets targets{{},
+                                       [&](const QString& card) { asked = card; },
+                                       [&] { return document; },
+                                       [&](const QString& tool) { started.push_back(tool); }};
+    EXPECT_TRUE(handleLauncherTrayClick(tray_ids::openCard(QStringLiteral("many")), targets));
+    EXPECT_TRUE(started.empty()) << "not even the trusted ones start before the page asked";
+    EXPECT_EQ(asked, QStringLiteral("many"));
+}
+
 TEST(TrayLauncherTest, ClicksOnOtherItemsAndOnCardsThatAreGoneDoNothing) {
     int settings = 0;
     std::vector<QString> started;

@@ -27,8 +27,16 @@ export function loaded(doc = { ...defaultDocument(), cards: [{ id: 'c1', title: 
 export function fakeHost(handlers = {}) {
   const calls = [];
   const held = new Map();
+  const listeners = new Map();
   const host = {
     calls,
+    listen(name, listener) {
+      listeners.set(name, [...(listeners.get(name) ?? []), listener]);
+    },
+    /** A notice from the host, as the real one sends them. */
+    tell(name, payload) {
+      for (const listener of listeners.get(name) ?? []) listener(payload);
+    },
     invoke(command, args) {
       calls.push({ command, args: structuredClone(args) });
       const answer = () => {

@@ -288,9 +288,11 @@ test('an exported deck imports again as copies with the same contents', () => {
   const data = JSON.parse(decodeFileText(bytes));
   assert.equal(validateImportShape(data), null);
   const target = { cards: [], notes: [] };
-  applyImport(target, data, { replace: false, includeNotes: true });
+  applyImport(target, data, { replace: false, includeNotes: true }, () => LATE_UTC);
   const strip = ({ id, ...rest }) => rest;
-  assert.deepEqual(target.cards.map((c) => ({ ...strip(c), tools: c.tools.map(strip) })), doc.cards.map((c) => ({ ...strip(c), tools: c.tools.map(strip) })));
+  // The program comes back as it was, marked as arrived from elsewhere.
+  const arrivedTools = doc.cards[0].tools.map((tool) => ({ ...strip(tool), trusted: false, arrivedVia: 'import', arrivedAt: new Date(LATE_UTC).toISOString() }));
+  assert.deepEqual(target.cards.map((c) => ({ ...strip(c), tools: c.tools.map(strip) })), [{ ...strip(doc.cards[0]), tools: arrivedTools }]);
   assert.deepEqual(target.notes.map(strip), doc.notes.map(strip));
   assert.notEqual(target.cards[0].id, doc.cards[0].id);
 });
@@ -415,13 +417,19 @@ test('the counts of the export summary and of the import preview', () => {
   assert.deepEqual(deckCounts(doc), { cards: 2, tools: 2, notes: 2 });
   assert.deepEqual(deckCounts({ cards: [] }), { cards: 0, tools: 0, notes: 0 });
   const cases = [
-    { name: 'an export file', data: { _export: { exportedAt: '2026-03-01T23:30:00.123Z' }, cards: [card({ tools: [1, 2] })], notes: [{}] }, counts: { cards: 1, tools: 2, notes: 1, exportedOn: '2026-03-01' } },
-    { name: 'no marker', data: { cards: [] }, counts: { cards: 0, tools: 0, notes: 0, exportedOn: '' } },
-    { name: 'a marker that is a text', data: { _export: 'x', cards: [] }, counts: { cards: 0, tools: 0, notes: 0, exportedOn: '' } },
-    { name: 'a date that is no text', data: { _export: { exportedAt: 20260301 }, cards: [] }, counts: { cards: 0, tools: 0, notes: 0, exportedOn: '' } },
-    { name: 'markup in the date', data: { _export: { exportedAt: '<img src=x onerror=alert(1)>' }, cards: [] }, counts: { cards: 0, tools: 0, notes: 0, exportedOn: '<img src=x' } },
+    { name: 'an export file', data: { _export: { exportedAt: '2026-03-01T23:30:00.123Z' }, cards: [card({ tools: [1, 2] })], notes: [{}] }, counts: { cards: 1, tools: 2, programs: 0, paths: 0, notes: 1, exportedOn: '2026-03-01' } },
+    { name: 'no marker', data: { cards: [] }, counts: { cards: 0, tools: 0, programs: 0, paths: 0, notes: 0, exportedOn: '' } },
+    { name: 'a marker that is a text', data: { _export: 'x', cards: [] }, counts: { cards: 0, tools: 0, programs: 0, paths: 0, notes: 0, exportedOn: '' } },
+    { name: 'a date that is no text', data: { _export: { exportedAt: 20260301 }, cards: [] }, counts: { cards: 0, tools: 0, programs: 0, paths: 0, notes: 0, exportedOn: '' } },
+    { name: 'markup in the date', data: { _export: { exportedAt: '<img src=x onerror=alert(1)>' }, cards: [] }, counts: { cards: 0, tools: 0, programs: 0, paths: 0, notes: 0, exportedOn: '<img src=x' } },
+    {
+      name: 'programs and paths, quoted and typed as this machine reads them; links and placeholders are neither',
+      data: { cards: [card({ tools: [{ url: '"C:\\a.exe"' }, { url: '$EDITOR' }, { url: '~/Dokumente' }, { url: 'https://x/$y' }, { url: '' }, {}] })] },
+      counts: { cards: 1, tools: 6, programs: 2, paths: 1, notes: 0, exportedOn: '' },
+    },
   ];
-  for (const c of cases) assert.deepEqual(fileCounts(c.data), c.counts, c.name);
+  const expand = (text) => (text === '$EDITOR' ? '/usr/bin/edit.exe' : text);
+  for (const c of cases) assert.deepEqual(fileCounts(c.data, expand), c.counts, c.name);
 });
 
 test('saving a file through the host: saved, cancelled, failed, or no host', async (t) => {

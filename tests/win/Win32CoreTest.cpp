@@ -270,3 +270,61 @@ TEST_F(Win32CoreTest, RunEntryTellsWhetherItStartsTheRunningProgram) {
 
 }  // namespace
 }  // namespace ankerpad::platform::win32
+
+namespace ankerpad::platform::win32 {
+namespace {
+
+// Sets variables of the test's own for its lifetime and puts the previous values back.
+class TestVariables {
+public:
+    void set(const wchar_t* name, const wchar_t* value) {
+        wchar_t previous[4096];
+        const DWORD length = ::GetEnvironmentVariableW(name, previous, 4096);
+        m_saved.push_back({name, length == 0 ? std::wstring() : std::wstring(previous, length), length != 0});
+        ::SetEnvironmentVariableW(name, value);
+    }
+    ~TestVariables() {
+        for (auto it = m_saved.rbegin(); it != m_saved.rend(); ++it)
+            ::SetEnvironmentVariableW(it->name.c_str(), it->wasSet ? it->value.c_str() : nullptr);
+    }
+
+private:
+    struct Saved {
+        std::wstring name, value;
+        bool wasSet;
+    };
+    std::vector<Saved> m_saved;
+};
+
+TEST(Win32ExpandTest, ExpandsSetVariablesAndLeavesUnsetOnesAndDoublePercentAsWritten) {
+    TestVariables variables;
+    variables.set(L"USERPROFILE", L"C:\\users\\anna");
+    variables.set(L"ANKERPAD_TEST_TOOLS", L"D:\\Werkzeug Kiste");
+    variables.set(L"ANKERPAD_TEST_NESTED", L"%ANKERPAD_TEST_TOOLS%\\x.exe");
+    variables.set(L"ANKERPAD_TEST_UNSET", nullptr);
+    const std::wstring longValue(3000, L'a');
+    variables.set(L"ANKERPAD_TEST_LONG", longValue.c_str());
+    struct Case {
+        const char* name;
+        std::wstring given, expected;
+    };
+    const Case cases[] = {
+        {"the home folder", L"%USERPROFILE%\\Documents\\plan.xlsx", L"C:\\users\\anna\\Documents\\plan.xlsx"},
+        {"letter case of the name", L"%userprofile%\\x", L"C:\\users\\anna\\x"},
+        {"a value with a blank", L"%ANKERPAD_TEST_TOOLS%\\x.exe", L"D:\\Werkzeug Kiste\\x.exe"},
+        {"an unset variable stays", L"%ANKERPAD_TEST_UNSET%\\x.exe", L"%ANKERPAD_TEST_UNSET%\\x.exe"},
+        {"double percent stays", L"C:\\100%%\\x", L"C:\\100%%\\x"},
+        {"a lone percent stays", L"C:\\50% off\\x", L"C:\\50% off\\x"},
+        {"a value is not expanded again", L"%ANKERPAD_TEST_NESTED%", L"%ANKERPAD_TEST_TOOLS%\\x.exe"},
+        {"a value longer than a path", L"%ANKERPAD_TEST_LONG%\\x", longValue + L"\\x"},
+        {"no variables", L"C:\\Tools\\x.exe", L"C:\\Tools\\x.exe"},
+        {"empty", L"", L""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(expandEnvironmentStrings(c.given), c.expected);
+    }
+}
+
+}  // namespace
+}  // namespace ankerpad::platform::win32

@@ -64,10 +64,21 @@ export function createHostBridge(host) {
      * and whether the page may be discarded (nothing would be lost).
      */
     pageHidden: (discardable) => outcome('page_hidden', { discardable }),
-    /** The host's list of booleans as it comes, or null when the command failed. */
+    /**
+     * The host's list as it comes (true, false, or null where the file system
+     * did not answer in time), or null when the command failed.
+     */
     async checkPaths(paths) {
       try {
         return await host.invoke('check_paths', { paths });
+      } catch {
+        return null;
+      }
+    },
+    /** The targets with this machine's environment variables filled in, or null when the command failed. */
+    async expandPaths(paths) {
+      try {
+        return await host.invoke('expand_paths', { paths });
       } catch {
         return null;
       }

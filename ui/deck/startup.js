@@ -5,6 +5,8 @@ import { state, defaultDocument, APP_VERSION } from './state.js';
 import { hostBridge, NO_HOST } from './host-bridge.js';
 import { loadDocument, sanitizeIds, dedupeIds } from './document.js';
 import { migrateToolTypes } from './tool-types.js';
+import { expandedForm, learnExpansions } from './expansion.js';
+import { forEachTool } from './records.js';
 import { saveData, reportSaveProblem } from './save.js';
 import { runDeadCheck } from './dead-check.js';
 import { logError } from './notify.js';
@@ -57,7 +59,13 @@ export async function runStartup(page) {
   step('fillLangSelect');
   step('showVersion', `v${APP_VERSION}`);
   const idsRepaired = await loadIntoState();
-  await migrate(() => migrateToolTypes(state.appData) || idsRepaired, 'Typ-Migration fehlgeschlagen:');
+  await migrate(async () => {
+    // A type follows what a target names on this machine (`%TOOLS%\x.exe`).
+    const targets = [];
+    forEachTool(state.appData, (tool) => typeof tool.url === 'string' && targets.push(tool.url));
+    await learnExpansions(targets);
+    return migrateToolTypes(state.appData, expandedForm) || idsRepaired;
+  }, 'Typ-Migration fehlgeschlagen:');
   step('applyTheme', state.appData.theme === 'night');
   // The page is drawn for the first time in its stored theme.
   step('showPage');

@@ -5,13 +5,21 @@ export const DEFAULT_ICONS = Object.freeze({ link: '🔗', path: '📂', local: 
 
 /**
  * `link`, `local` or `path`. Not trimmed on purpose: a blank after ".exe"
- * makes the text a path, exactly as the host would see it.
+ * makes the text a path, exactly as the host would see it. `expanded` is the
+ * target as this machine reads it (`%TOOLS%\x.exe`, `$EDITOR`): a program is
+ * what the expanded form names. A web address is told by the stored text:
+ * links are never expanded, and a `$` in an address is no variable.
  */
-export function detectType(target) {
+export function detectType(target, expanded = target) {
   if (target === undefined || target === null || target === '') return 'local';
   const text = String(target).toLowerCase();
   if (text.startsWith('http://') || text.startsWith('https://')) return 'link';
-  if (text.endsWith('.exe')) return 'local';
+  if (
+    String(expanded ?? target)
+      .toLowerCase()
+      .endsWith('.exe')
+  )
+    return 'local';
   return 'path';
 }
 
@@ -31,9 +39,10 @@ export function stripEnclosingQuotes(text) {
  * Heals stored tools: quoted targets lose their quotes, and every non-blank
  * target gets its type derived again (older versions stored folders as
  * programs). Blank targets keep their type: they are program placeholders.
- * Returns whether anything changed.
+ * `expand` gives a target as this machine reads it. Returns whether anything
+ * changed.
  */
-export function migrateToolTypes(doc) {
+export function migrateToolTypes(doc, expand = (text) => text) {
   let changed = false;
   forEachTool(doc, (tool) => {
     if (typeof tool.url !== 'string') return;
@@ -43,7 +52,7 @@ export function migrateToolTypes(doc) {
       changed = true;
     }
     if (tool.url.trim() === '') return;
-    const type = detectType(tool.url);
+    const type = detectType(tool.url, expand(tool.url));
     if (tool.type !== type) {
       tool.type = type;
       changed = true;

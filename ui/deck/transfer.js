@@ -9,6 +9,7 @@ import { cardsOf, isRecord, toolsOf } from './records.js';
 import { newStamp } from './ids.js';
 import { detectType, stripEnclosingQuotes } from './tool-types.js';
 import { errorText, hasHost, invokeHost } from './host-bridge.js';
+import { markArrived } from './trust.js';
 
 export const EXPORT_APP = 'Ankerpad';
 export const EXPORT_VERSION = 1;
@@ -18,6 +19,15 @@ export const EXPORT_VERSION = 1;
 export const UNNAMED_TOOL = 'Unbenannt';
 
 const NOTE_TITLE_MAX_UNITS = 60;
+
+// Files above this size are refused before they are read: a deck of
+// thousands of tools is a few megabytes, and reading far more would hold the
+// page up for nothing.
+export const IMPORT_MAX_MB = 20;
+export const IMPORT_MAX_BYTES = IMPORT_MAX_MB * 1024 * 1024;
+
+/** Whether a chosen file of `size` bytes may be read at all. */
+export const importSizeAllowed = (size) => typeof size === 'number' && size <= IMPORT_MAX_BYTES;
 const SAFE_NAME_MAX = 40;
 
 // ---- Text hygiene --------------------------------------------------------
@@ -199,32 +209,52 @@ export function validateImportShape(value) {
   return null;
 }
 
-/** What the import preview counts in an accepted file, and its export date (first 10 characters) or ''. */
-export function fileCounts(data) {
+/** The target of a tool in a file, as the import takes it. */
+const importedTarget = (tool) =>
+  isRecord(tool) && typeof tool.url === 'string' ? wellFormed(stripEnclosingQuotes(tool.url)) : '';
+
+/**
+ * What the import preview counts in an accepted file: cards, tools, notes,
+ * the programs and paths (which will ask before their first start; typed by
+ * `expand`, as the import will), and its export date (first 10 characters) or ''.
+ */
+export function fileCounts(data, expand = (text) => text) {
   const notes = Array.isArray(data.notes) ? data.notes.length : 0;
   const exportedAt = isRecord(data._export) ? data._export.exportedAt : undefined;
+  const kinds = { local: 0, path: 0, link: 0 };
+  for (const card of data.cards) {
+    for (const tool of card.tools) {
+      const url = importedTarget(tool);
+      if (url.trim() !== '') kinds[detectType(url, expand(url))] += 1;
+    }
+  }
   return {
     cards: data.cards.length,
     tools: countTools(data.cards),
+    programs: kinds.local,
+    paths: kinds.path,
     notes,
     exportedOn: typeof exportedAt === 'string' ? cutUnits(exportedAt, 10) : '',
   };
 }
 
+/** Every tool target of a file, for the host to expand before the file is typed. */
+export const fileTargets = (data) => data.cards.flatMap((card) => card.tools.map(importedTarget));
+
 const asRecord = (value) => (isRecord(value) ? value : {});
 
-function importedTool(raw, id) {
+function importedTool(raw, id, expand) {
   const tool = asRecord(raw);
   // The tool dialog's rule: blanks and one pair of quotes around a target
   // would make a link a path that never opens. A target that is no text
   // becomes the program placeholder.
-  const url = typeof tool.url === 'string' ? wellFormed(stripEnclosingQuotes(tool.url)) : '';
+  const url = importedTarget(tool);
   return {
     id,
     icon: textOr(tool.icon, '🔗'),
     name: nameText(tool.name) ?? UNNAMED_TOOL,
     url,
-    type: detectType(url),
+    type: detectType(url, expand(url)),
   };
 }
 
@@ -234,7 +264,7 @@ function importedTool(raw, id) {
  * whole call, and ids of the file never reused. Only the members the deck
  * knows are taken.
  */
-export function regenerateIds(cards, now = Date.now) {
+export function regenerateIds(cards, now = Date.now, expand = (text) => text) {
   const stamp = newStamp(now);
   return cards.map((raw, i) => {
     const card = asRecord(raw);
@@ -244,7 +274,7 @@ export function regenerateIds(cards, now = Date.now) {
       icon: textOr(card.icon, '📁'),
       title: nameText(card.title) ?? '',
       color: textOr(card.color, ''),
-      tools: tools.map((tool, j) => importedTool(tool, `tool-imp-${stamp}-${i}-${j}`)),
+      tools: tools.map((tool, j) => importedTool(tool, `tool-imp-${stamp}-${i}-${j}`, expand)),
     };
   });
 }
@@ -279,10 +309,17 @@ export function regenerateNoteIds(notes, now = Date.now) {
  * Applies an accepted file to `doc`: `replace` makes its cards the deck,
  * else they are added after the existing ones; its notes are added after
  * the existing notes only with `includeNotes`. An import never removes a
- * note, and nothing else of the document changes.
+ * note, and nothing else of the document changes. Its programs and paths
+ * are marked as not trusted yet, with the day and whether the file was a
+ * shared card; `expand` gives a target as this machine reads it.
  */
-export function applyImport(doc, data, { replace, includeNotes }, now = Date.now) {
-  const cards = regenerateIds(data.cards, now);
+export function applyImport(doc, data, { replace, includeNotes, expand }, now = Date.now) {
+  const cards = regenerateIds(data.cards, now, expand);
+  const arrived = {
+    via: isRecord(data._export) && data._export.singleCard === true ? 'card' : 'import',
+    at: new Date(now()).toISOString(),
+  };
+  for (const card of cards) for (const tool of card.tools) markArrived(tool, arrived);
   // Appended one by one: a list spread into push() as arguments overflows
   // the stack from about 120,000 elements.
   if (replace || !Array.isArray(doc.cards)) doc.cards = cards;

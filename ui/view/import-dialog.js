@@ -7,7 +7,16 @@ import { state } from '../deck/state.js';
 import { documentChanged } from '../deck/changes.js';
 import { failureUnseen } from '../deck/save.js';
 import { errorText } from '../deck/host-bridge.js';
-import { applyImport, decodeFileText, fileCounts, validateImportShape } from '../deck/transfer.js';
+import {
+  applyImport,
+  decodeFileText,
+  fileCounts,
+  fileTargets,
+  IMPORT_MAX_MB,
+  importSizeAllowed,
+  validateImportShape,
+} from '../deck/transfer.js';
+import { expandedForm, learnExpansions } from '../deck/expansion.js';
 import { logError } from '../deck/notify.js';
 import { parseBookmarks } from '../deck/bookmarks.js';
 import { nameWithoutExtension } from '../deck/drop-items.js';
@@ -48,8 +57,22 @@ function resetDialog() {
   byId('import-notes-row').hidden = true;
   byId('import-include-notes').checked = false;
   byId('import-mode-merge').checked = true;
+  showBusy(false);
   importButton().disabled = true;
 }
+
+/** While a file is read and checked, the import button says so and takes no click. */
+function showBusy(busy) {
+  const button = importButton();
+  button.classList.toggle('busy', busy);
+  button.setAttribute('aria-busy', String(busy));
+  button.textContent = t(busy ? 'imp_reading' : 'imp_btn');
+  button.dataset.i18n = busy ? 'imp_reading' : 'imp_btn';
+  if (busy) button.disabled = true;
+}
+
+// One frame, so that the busy state is drawn before the page parses a big file.
+const nextFrame = () => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
 
 export function openImportModal() {
   opening += 1;
@@ -75,12 +98,17 @@ function countedLines(headingKey, counted) {
 }
 
 function showPreview(data) {
-  const counts = fileCounts(data);
+  const counts = fileCounts(data, expandedForm);
   const lines = countedLines('imp_read', [
     [counts.cards, 'exp_cards'],
     [counts.tools, 'exp_tools'],
   ]);
   if (counts.notes > 0) lines.push(line('preview-line', `• 📝 ${counts.notes} `, word('word_notes')));
+  if (counts.programs + counts.paths > 0) {
+    lines.push(
+      line('preview-line preview-untrusted', fillIn(t('imp_untrusted'), { p: counts.programs, q: counts.paths })),
+    );
+  }
   // Text from the file: only ever as text.
   if (counts.exportedOn) lines.push(line('preview-exported', word('imp_exported'), counts.exportedOn));
   showPreviewLines(lines, counts.notes > 0);
@@ -131,17 +159,17 @@ function parseImportText(text, fileName) {
   return problem ? { problem: `❌ ${t(problem)}` } : { data, bookmarks: null };
 }
 
-// Parses and checks the text of a chosen file (null: it could not be read).
-function accept(text, fileName) {
-  if (text === null) {
-    reject(t('err_fileread'));
-    return;
-  }
+// Parses and checks the text of a chosen file; an accepted one becomes the pending file.
+async function accept(text, fileName, ticket) {
   const parsed = parseImportText(text, fileName);
   if (parsed.problem) {
     reject(parsed.problem);
     return;
   }
+  // Its targets are typed as this machine reads them, for the counts and the import.
+  if (!parsed.bookmarks) await learnExpansions(fileTargets(parsed.data));
+  if (ticket !== reading) return;
+  showBusy(false);
   pendingImportData = parsed.data;
   if (parsed.bookmarks) showBookmarksPreview(parsed.bookmarks);
   else showPreview(parsed.data);
@@ -150,21 +178,30 @@ function accept(text, fileName) {
 /** Reads, parses and checks a chosen file; an accepted one becomes the pending file. */
 export async function handleImportFileSelect(file) {
   if (!file) return;
+  // Refused before a byte is read.
+  if (!importSizeAllowed(file.size)) {
+    reject(fillIn(t('err_filesize'), { mb: IMPORT_MAX_MB }));
+    return;
+  }
   const ticket = ++reading;
-  let text = null;
+  showBusy(true);
+  let text;
   try {
     // The bytes, not file.text(): that one never fails, it puts a
     // replacement character for every byte that is no UTF-8.
     text = decodeFileText(await file.arrayBuffer());
+    await nextFrame();
   } catch (error) {
     logError('Datei lesen fehlgeschlagen:', error);
+    if (ticket === reading) reject(t('err_fileread'));
+    return;
   }
   if (ticket !== reading) return;
   try {
-    accept(text, file.name);
+    await accept(text, file.name, ticket);
   } catch (error) {
     logError('Import fehlgeschlagen:', error);
-    reject(t('err_import') + errorText(error));
+    if (ticket === reading) reject(t('err_import') + errorText(error));
   }
 }
 
@@ -185,7 +222,7 @@ export async function doImport() {
   const shownBefore = state.saveErrorShown;
   let saved;
   try {
-    applyImport(state.appData, data, { replace, includeNotes });
+    applyImport(state.appData, data, { replace, includeNotes, expand: expandedForm });
     saved = await documentChanged({ recheck: true, notes: includeNotes });
   } catch (error) {
     // The dialog must never stay behind a disabled button without a word.

@@ -45,11 +45,30 @@ function showProgress(card, run) {
   bar.classList.add('active');
 }
 
+// Asks about tools from elsewhere before the run; main.js hands in the trust dialog's.
+let confirmFirstStart = async () => true;
+// While that question is open, another "open all" waits its turn.
+let asking = false;
+
+export function initOpenAll({ confirmFirstStart: confirm }) {
+  confirmFirstStart = confirm;
+}
+
 /** Starts every tool of `card` that has a target; one run at a time. */
 export async function openAllTools(card) {
-  if (state.openAllRun || !holdsCard(state.appData, card)) return;
+  if (state.openAllRun || asking || !holdsCard(state.appData, card)) return;
   const tools = toolsToOpen(card);
   if (tools.length === 0) return;
+  // One question for all of the card's tools from elsewhere, before anything
+  // else: "Cancel" starts none of the card's tools.
+  asking = true;
+  let confirmed;
+  try {
+    confirmed = await confirmFirstStart(card, tools);
+  } finally {
+    asking = false;
+  }
+  if (!confirmed || !holdsCard(state.appData, card)) return;
   if (tools.length > OPEN_ALL_WITHOUT_ASKING && !askConfirm(confirmText(card, tools))) return;
   const life = openLifetime();
   // Captured on the window: the search box keeps Escape from the page, but

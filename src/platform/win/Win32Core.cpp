@@ -183,4 +183,21 @@ DWORD writeRunEntry(const RunKeys& keys, const std::wstring& name, const std::ws
     return ERROR_SUCCESS;
 }
 
+std::wstring expandEnvironmentStrings(const std::wstring& text) {
+    // The size asked for includes the final NUL. A variable changed between the two calls can
+    // need more room than asked for: then ask again.
+    DWORD size = ::ExpandEnvironmentStringsW(text.c_str(), nullptr, 0);
+    for (int attempt = 0; attempt < 3 && size != 0; ++attempt) {
+        std::wstring expanded(size, L'\0');
+        const DWORD written = ::ExpandEnvironmentStringsW(text.c_str(), expanded.data(), size);
+        if (written == 0) break;
+        if (written <= size) {
+            expanded.resize(written - 1);
+            return expanded;
+        }
+        size = written;
+    }
+    return text;
+}
+
 }  // namespace ankerpad::platform::win32

@@ -76,6 +76,11 @@ bool sameFile(const std::filesystem::path& a, const std::filesystem::path& b);
 // value. Removing a value that is not there succeeds.
 DWORD writeRunEntry(const RunKeys& keys, const std::wstring& name, const std::wstring& command);
 
+// `text` with every `%NAME%` of a set variable replaced by its value (ExpandEnvironmentStringsW:
+// an unset variable and `%%` stay as written, values are not expanded again); `text` itself
+// when the system cannot expand it.
+std::wstring expandEnvironmentStrings(const std::wstring& text);
+
 // The system's own wording for a Win32 error code, in the user's language, without the final
 // line break; empty when the system has none.
 std::wstring errorText(DWORD code);
