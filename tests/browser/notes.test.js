@@ -409,8 +409,23 @@ test('a window resize pulls pinned notes in once 400 ms after the last change; a
     keys.forEach((key, i) => (saved[i] ? Object.defineProperty(window, key, saved[i]) : delete window[key]));
   });
   assert.deepEqual((({ x, y }) => ({ x, y }))(await noteRecord(page, 'note-a')), { x: 1150, y: 820 }, 'an empty window is no size to clamp to');
-  await page.setViewportSize({ width: 1100, height: 700 });
+  // Two changes 200 ms apart on a held clock: the save comes 400 ms after
+  // the second, however slow the machine.
+  await holdClock(page);
+  await page.evaluate(() => {
+    window.__widths = [];
+    window.addEventListener('resize', () => window.__widths.push(innerWidth));
+  });
+  for (const width of [1200, 1100]) {
+    await page.setViewportSize({ width, height: 700 });
+    await page.waitForFunction((w) => window.__widths.includes(w), width);
+    await page.clock.runFor(200);
+  }
+  await page.clock.runFor(199);
+  assert.equal(await saveCount(page), saves, 'saved before the window was 400 ms still');
+  await page.clock.runFor(1);
   await page.waitForFunction(() => window.__fakeHost.saves.length > 0 && window.__fakeHost.stored.notes[0].x !== 1150);
+  await waitForQuiet(page);
   const stored = await storedDoc(page);
   const width = await page.evaluate(() => window.innerWidth);
   assert.deepEqual({ x: stored.notes[0].x, y: stored.notes[0].y }, { x: width - 200, y: 660 });
