@@ -84,6 +84,22 @@ export const toolDialogContext = (page) =>
     return context && { mode: context.mode, cardId: context.card?.id ?? null, toolId: context.tool?.id ?? null };
   });
 
+/**
+ * Waits until no save waits on a timer and every host call is answered: no
+ * save can follow without a new change. (The start-up's own saves are
+ * answered before the page says it has started.) A test that counts saves
+ * waits for this rather than for a while.
+ */
+export async function waitForQuiet(page) {
+  await page.evaluate(async () => {
+    window.__pageState ??= (await import(new URL('deck/state.js', location.href).href)).state;
+  });
+  await page.waitForFunction(() => {
+    const state = window.__pageState;
+    return state.saveNotesTimer === null && state.reclampTimer === null && window.__fakeHost.unanswered === 0;
+  });
+}
+
 /** A copy of the document as the page holds it in memory. */
 export const appData = (page) =>
   page.evaluate(async () =>

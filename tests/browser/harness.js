@@ -3,7 +3,6 @@
 // because Chromium refuses module scripts from file:// URLs.
 import http from 'node:http';
 import fs from 'node:fs/promises';
-import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { before, after } from 'node:test';
@@ -39,21 +38,30 @@ export async function startServer() {
   return { url: `http://127.0.0.1:${server.address().port}/`, close: () => new Promise((r) => server.close(r)) };
 }
 
+// Bound for one action or wait of a page: only a hang fails it, never a
+// machine that is slow because it is busy.
+export const PAGE_TIMEOUT_MS = 60000;
+
+// One browser per test file; each page gets a context of its own, so that
+// what one test sets for its context (a controlled clock, permissions)
+// never reaches another test's page.
 export async function launchBrowser() {
-  const userDataDir = await fs.mkdtemp(path.join(os.tmpdir(), 'ankerpad-chromium-'));
-  const context = await chromium.launchPersistentContext(userDataDir, {
+  const browser = await chromium.launch({
     executablePath: process.env.CHROMIUM_PATH || '/usr/bin/chromium',
     headless: true,
     args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
       '--disable-sync', '--no-first-run', '--disable-quic'],
-    viewport: { width: 1400, height: 900 },
   });
   return {
-    context,
-    async close() {
-      await context.close();
-      await fs.rm(userDataDir, { recursive: true, force: true });
+    browser,
+    async newPage() {
+      const context = await browser.newContext({ viewport: { width: 1400, height: 900 } });
+      context.setDefaultTimeout(PAGE_TIMEOUT_MS);
+      const page = await context.newPage();
+      page.once('close', () => context.close().catch(() => {}));
+      return page;
     },
+    close: () => browser.close(),
   };
 }
 
@@ -68,6 +76,8 @@ function installFakeHost(options) {
     dropped: options.dropped || [], // the paths of a drop from another program
     inspect: options.inspect || {}, // path -> what inspect_paths answers; default missing
     calls: [],
+    // Calls not answered yet.
+    unanswered: 0,
     saves: [],
     handlers: {},
     // Commands named in `options.hold` wait until `release(command)` is called.
@@ -115,13 +125,18 @@ function installFakeHost(options) {
         throw 'Unbekannter Befehl: ' + command;
     }
   };
+  // The host answers on real time: it lies outside the page, and a test that
+  // holds the page's clock must still get its answers.
+  const later = setTimeout.bind(window);
   window.__fakeHost = host;
   window.ankerpadHost = {
     invoke(command, args) {
       host.calls.push({ command, args: JSON.parse(JSON.stringify(args ?? {})) });
+      host.unanswered++;
       const reply = () => new Promise((resolve, reject) => {
-        setTimeout(() => {
+        later(() => {
           const custom = host.handlers[command];
+          host.unanswered--;
           try {
             resolve(custom ? custom(args) : answer(command, args));
           } catch (e) {
@@ -139,7 +154,7 @@ function installFakeHost(options) {
 // `dialogs` records every alert/confirm text; confirms are answered from
 // `confirmAnswers` (default: accept).
 export async function openPage(browser, serverUrl, options = {}) {
-  const page = await browser.context.newPage();
+  const page = await browser.newPage();
   if (options.viewport) await page.setViewportSize(options.viewport);
   const dialogs = [];
   const confirmAnswers = options.confirmAnswers ? [...options.confirmAnswers] : [];
@@ -155,6 +170,22 @@ export async function openPage(browser, serverUrl, options = {}) {
   await page.goto(serverUrl + 'index.html');
   if (options.waitForStart !== false) await page.waitForFunction(() => window.__ankerpadStarted === true);
   return { page, dialogs, logs };
+}
+
+const HOUR_MS = 3600000;
+
+/**
+ * Holds the page's clock: from here on the page's timers and animation
+ * frames run only when the test moves time on (`page.clock.runFor(ms)`) or
+ * lets it run again (`page.clock.resume()`), however slow the machine is.
+ * Timers started before this run on real time.
+ */
+export async function holdClock(page) {
+  const now = Date.now();
+  await page.clock.install({ time: now });
+  // pauseAt moves to a time still ahead; an hour is out of reach of any
+  // machine between the two calls.
+  await page.clock.pauseAt(now + HOUR_MS);
 }
 
 /** The document as the fake host holds it on its "disk". */

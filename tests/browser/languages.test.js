@@ -3,7 +3,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { pageSuite } from './harness.js';
-import { deck, saveCount, waitForSaves, overlayActive } from './editors-support.js';
+import { deck, saveCount, waitForSaves, waitForQuiet, overlayActive } from './editors-support.js';
 
 const open = pageSuite();
 const LANGS = ['de', 'en', 'fr', 'it', 'es', 'zh'];
@@ -40,7 +40,7 @@ test('a switch to each language relabels every bound view, sets the page languag
     }
     assert.equal(await page.textContent('#btn-edit'), await tableText(page, lang, 'btn_edit'));
     assert.equal(await page.textContent('#help-content .modal-title'), (await tableText(page, lang, 'help')).title);
-    await page.evaluate(() => new Promise((r) => setTimeout(r, 50)));
+    await waitForQuiet(page);
     assert.equal(await saveCount(page), before + 1, `${lang}: one write`);
   }
   await page.close();

@@ -4,7 +4,7 @@
 // window size.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { pageSuite } from './harness.js';
+import { holdClock, pageSuite } from './harness.js';
 import { deck, toggleEditMode } from './editors-support.js';
 
 const openWithHost = pageSuite();
@@ -240,15 +240,28 @@ test('the stars are counted from the window size at start and once after a burst
     assert.deepEqual(counts, expected ?? want, `${viewport.width}x${viewport.height}`);
     await page.close();
   }
+  // The page's clock stands still while the window changes four times, so
+  // that the burst is one burst on any machine; the resizes are each waited
+  // for before the clock moves.
   const { page } = await openWithHost({ stored: deck() });
+  await holdClock(page);
   await page.evaluate(() => {
     window.__paints = 0;
+    window.__widths = [];
     new MutationObserver(() => window.__paints++).observe(document.querySelector('.stars-small'), { attributes: true });
+    window.addEventListener('resize', () => window.__widths.push(innerWidth));
   });
-  for (const width of [1300, 1200, 1100, 1000]) await page.setViewportSize({ width, height: 800 });
-  await page.waitForFunction(() => window.__paints > 0);
-  await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 400)));
-  assert.equal(await page.evaluate(() => window.__paints), 1);
+  const paints = () => page.evaluate(() => window.__paints);
+  for (const width of [1300, 1200, 1100, 1000]) {
+    await page.setViewportSize({ width, height: 800 });
+    await page.waitForFunction((w) => window.__widths.includes(w), width);
+  }
+  await page.clock.runFor(149);
+  assert.equal(await paints(), 0, 'painted before the burst was 150 ms quiet');
+  await page.clock.runFor(1);
+  assert.equal(await paints(), 1);
+  await page.clock.runFor(5000);
+  assert.equal(await paints(), 1, 'painted again without a resize');
   assert.deepEqual(await shadowCounts(page), await page.evaluate(
     () => import(new URL('presentation/sky.js', location.href).href).then((m) => m.starCounts(innerWidth, innerHeight))));
   await page.close();

@@ -3,8 +3,8 @@
 // and its bar, and the saves each of them causes, counted at the fake host.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { pageSuite } from './harness.js';
-import { appData, deck, saveCount, storedDoc, waitForSaves } from './editors-support.js';
+import { holdClock, pageSuite } from './harness.js';
+import { appData, deck, pageState, saveCount, storedDoc, waitForQuiet, waitForSaves } from './editors-support.js';
 
 const open = pageSuite();
 
@@ -15,29 +15,8 @@ const storedNote = async (page, id) => (await storedDoc(page)).notes.find((n) =>
 const waitForStored = (page, check, arg) => page.waitForFunction(check, arg);
 const settle = (page) => page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
 
-// The page's own state module: a dynamic import from the page returns the
-// instance the page runs with. Kept on window, because a wait condition must
-// answer synchronously (a promise would count as true at once).
-const pageState = async (page) => {
-  await page.evaluate(async () => {
-    window.__noteState ??= (await import(new URL('deck/state.js', location.href).href)).state;
-  });
-};
-
 // A save is pending on the 300 ms timer while this is set.
-const notesTimerPending = async (page) => {
-  await pageState(page);
-  return page.evaluate(() => window.__noteState.saveNotesTimer !== null);
-};
-
-// Nothing pending and nothing unsaved: the saves of the start-up are through.
-const waitForQuiet = async (page) => {
-  await pageState(page);
-  await page.waitForFunction(() => {
-    const state = window.__noteState;
-    return state.saveNotesTimer === null && state.reclampTimer === null && state.lastSavedJson === JSON.stringify(state.appData);
-  });
-};
+const notesTimerPending = async (page) => (await pageState(page, 'saveNotesTimer')) !== null;
 
 async function dragBy(page, selector, dx, dy) {
   const at = await box(page, selector);
@@ -69,12 +48,16 @@ test('a new note starts pinned at 120/120 and is saved at once; typing saves onc
 
   await waitForQuiet(page);
   const before = await saveCount(page);
+  // The clock stands still while typing: one burst on any machine.
+  await holdClock(page);
   // Its lower left corner: the second note covers the rest.
   await page.click(`${view} .sticky-note-textarea`, { position: { x: 8, y: 150 } });
   await page.keyboard.type('Hallo <b>Welt</b>', { delay: 15 });
-  assert.equal(await notesTimerPending(page), true);
-  await waitForQuiet(page);
+  await page.clock.runFor(299);
+  assert.equal(await notesTimerPending(page), true, 'saved before the typing was 300 ms quiet');
+  await page.clock.runFor(1);
   await waitForSaves(page, before + 1);
+  await waitForQuiet(page);
   stored = await storedDoc(page);
   assert.equal(stored.notes[0].content, 'Hallo <b>Welt</b>');
   assert.equal(await saveCount(page), before + 1, 'one save for the whole burst');
@@ -260,9 +243,12 @@ test('checklists: converting both ways, ticking and typing on the timer, adding 
   assert.equal(await page.isVisible(`${view} .sticky-note-textarea`), false);
   assert.deepEqual(await page.$$eval(`${view} .note-check-item`, (rows) => rows.map((r) => r.classList.contains('done'))), [false, true, false]);
 
+  await holdClock(page);
   await page.click(`${view} .note-check-item:nth-child(1) input[type=checkbox]`);
   await page.fill(`${view} .note-check-item:nth-child(3) .note-check-text`, 'Eier (6)');
   assert.equal(await notesTimerPending(page), true);
+  await page.clock.runFor(300);
+  await page.clock.resume();
   await waitForSaves(page, ++saves);
   assert.deepEqual((await storedNote(page, 'note-a')).items[0], { t: 'Milch', d: true });
   assert.equal((await storedNote(page, 'note-a')).items[2].t, 'Eier (6)');
@@ -301,11 +287,16 @@ test('copying puts the plain text on the clipboard and shows ✅; a refused clip
   const { page, dialogs } = await open({ stored: withNotes([textNote('note-a', { mode: 'check', items })]) });
   await page.context().grantPermissions(['clipboard-read', 'clipboard-write'], { origin: new URL(page.url()).origin });
   const copy = `${note('note-a')} .copy-btn`;
+  // The tick shows for 1.1 s of the page's clock, however long the copy takes.
+  await holdClock(page);
   await page.click(copy);
   await page.waitForFunction((sel) => document.querySelector(sel).textContent === '✅', copy);
   assert.equal(await page.evaluate(() => navigator.clipboard.readText()), '✓ Milch\n☐ <b>Brot</b>');
   assert.equal(await page.$eval(copy, (b) => b.classList.contains('copied')), true);
-  await page.waitForFunction((sel) => document.querySelector(sel).textContent === '📋', copy);
+  await page.clock.runFor(1099);
+  assert.equal(await page.textContent(copy), '✅');
+  await page.clock.runFor(1);
+  assert.equal(await page.textContent(copy), '📋');
 
   await page.evaluate(() => {
     navigator.clipboard.writeText = () => Promise.reject(new DOMException('refused', 'NotAllowedError'));
@@ -506,8 +497,23 @@ test('a window resize pulls pinned notes in once 400 ms after the last change; a
     keys.forEach((key, i) => (saved[i] ? Object.defineProperty(window, key, saved[i]) : delete window[key]));
   });
   assert.deepEqual((({ x, y }) => ({ x, y }))(await noteRecord(page, 'note-a')), { x: 1150, y: 820 }, 'an empty window is no size to clamp to');
-  await page.setViewportSize({ width: 1100, height: 700 });
+  // Two changes 200 ms apart on a held clock: the save comes 400 ms after
+  // the second, however slow the machine.
+  await holdClock(page);
+  await page.evaluate(() => {
+    window.__widths = [];
+    window.addEventListener('resize', () => window.__widths.push(innerWidth));
+  });
+  for (const width of [1200, 1100]) {
+    await page.setViewportSize({ width, height: 700 });
+    await page.waitForFunction((w) => window.__widths.includes(w), width);
+    await page.clock.runFor(200);
+  }
+  await page.clock.runFor(199);
+  assert.equal(await saveCount(page), saves, 'saved before the window was 400 ms still');
+  await page.clock.runFor(1);
   await page.waitForFunction(() => window.__fakeHost.saves.length > 0 && window.__fakeHost.stored.notes[0].x !== 1150);
+  await waitForQuiet(page);
   const stored = await storedDoc(page);
   const width = await page.evaluate(() => window.innerWidth);
   assert.deepEqual({ x: stored.notes[0].x, y: stored.notes[0].y }, { x: width - 200, y: 660 });

@@ -5,11 +5,22 @@ import assert from 'node:assert/strict';
 import { createRequire } from 'node:module';
 import { hostCalls, pageSuite } from './harness.js';
 import {
-  deck, storedDoc, saveCount, waitForSaves, toggleEditMode, toolRow, cardView, waitForFocus, overlayActive, appData,
+  deck, storedDoc, saveCount, waitForSaves, toggleEditMode, toolRow, cardView, waitForFocus, overlayActive, appData, waitForQuiet,
 } from './editors-support.js';
 
 const require = createRequire(import.meta.url);
 const open = pageSuite();
+
+// Resolves once every transition and animation that ends has ended (the
+// stars twinkle for ever and are left out): the page then shows its end state.
+const transitionsDone = (page) =>
+  page.evaluate(() =>
+    Promise.all(
+      document.getAnimations()
+        .filter((a) => Number.isFinite(a.effect?.getComputedTiming().endTime))
+        .map((a) => a.finished.catch(() => {})),
+    ),
+  );
 
 const activeId = (page) => page.evaluate(() => document.activeElement?.id || document.activeElement?.className);
 
@@ -121,7 +132,9 @@ test('the second click of a double click does not reach what lies under a closin
   for (const c of cases) {
     const { page, dialogs } = await open({ stored: deck(), viewport: c.viewport });
     await c.run(page);
-    await page.evaluate(() => new Promise((r) => setTimeout(r, 50)));
+    // The clicks are handled by now; what they asked of the host is answered
+    // once the page is quiet.
+    await waitForQuiet(page);
     await c.check(page, dialogs);
     await page.close();
   }
@@ -196,7 +209,7 @@ test('the page has no accessibility violations besides the design colours, in th
   for (const [name, enter] of states) {
     await page.keyboard.press('Escape');
     await enter();
-    await page.evaluate(() => new Promise((r) => setTimeout(r, 400)));
+    await transitionsDone(page);
     assert.deepEqual(await audit(), [], name);
   }
   await page.close();

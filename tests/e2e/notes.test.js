@@ -9,7 +9,7 @@ import { promisify } from 'node:util';
 import { after, before, describe, test } from 'node:test';
 import { startAnkerpad } from './support/ankerpad.js';
 import { startDesktop } from './support/desktop.js';
-import { SUITE_TIMEOUT_MS, waitFor } from './support/process.js';
+import { DEFAULT_TIMEOUT_MS, SUITE_TIMEOUT_MS, waitFor } from './support/process.js';
 
 const run = promisify(execFile);
 
@@ -108,10 +108,14 @@ describe('sticky notes in the running program', { timeout: SUITE_TIMEOUT_MS }, (
     const view = '.sticky-note';
     await page.click(`${view} .mode-btn`);
     await page.click(`${view} .note-check-item:nth-child(1) input[type=checkbox]`);
+    const want = '✓ Einkauf\n☐ Milch <b>frisch</b>';
     await page.click(`${view} .copy-btn`);
-    await page.waitForFunction(() => document.querySelector('.sticky-note .copy-btn').textContent === '✅');
-    const { stdout } = await run('xclip', ['-o', '-selection', 'clipboard'], { env: desktop.x.env, timeout: 10000 });
-    assert.equal(stdout, '✓ Einkauf\n☐ Milch <b>frisch</b>');
+    // The tick shows only for a moment; the clipboard is what counts.
+    await waitFor('the checklist on the clipboard', async () => {
+      const { stdout } = await run('xclip', ['-o', '-selection', 'clipboard'], { env: desktop.x.env, timeout: DEFAULT_TIMEOUT_MS });
+      if (stdout !== want) throw new Error(`the clipboard holds ${JSON.stringify(stdout)}`);
+      return true;
+    });
   });
 
   test('a language switch redraws the notes and keeps what is typed in the add field', async () => {

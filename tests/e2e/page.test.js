@@ -13,15 +13,27 @@ const readStored = async (app) => JSON.parse(await fs.readFile(app.settingsFile,
 // Resolves once two more frames are drawn: whatever the last change started shows by then.
 const twoFrames = (page) => page.evaluate(() => new Promise((drawn) => requestAnimationFrame(() => requestAnimationFrame(drawn))));
 
+// How many processes run the script `file` (a shell has it as its argument).
+async function running(file) {
+  let count = 0;
+  for (const pid of await fs.readdir('/proc')) {
+    if (!/^\d+$/.test(pid)) continue;
+    const commandLine = await fs.readFile(`/proc/${pid}/cmdline`, 'utf8').catch(() => '');
+    if (commandLine.split('\0').includes(file)) count++;
+  }
+  return count;
+}
+
 describe('the page in the running program', { timeout: SUITE_TIMEOUT_MS }, () => {
   let desktop;
   let fixture;
   let app;
   const runLog = () => path.join(fixture, 'runs.log');
+  const countProgram = () => path.join(fixture, 'count.exe');
 
   before(async () => {
     fixture = await makeTempDir('ankerpad-page-');
-    await fs.writeFile(path.join(fixture, 'count.exe'), `#!/bin/sh\necho ran >> '${runLog()}'\n`, { mode: 0o755 });
+    await fs.writeFile(countProgram(), `#!/bin/sh\necho ran >> '${runLog()}'\n`, { mode: 0o755 });
     desktop = await startDesktop();
     app = await startAnkerpad(desktop, {
       // The host then writes the labels of every new tray menu to its error output.
@@ -31,7 +43,7 @@ describe('the page in the running program', { timeout: SUITE_TIMEOUT_MS }, () =>
         notes: [],
         cards: [
           null,
-          { id: 'dup', icon: '', title: 'Eins', color: '', tools: [{ id: 't', icon: '', name: 'Zähler', url: path.join(fixture, 'count.exe'), type: 'local' }] },
+          { id: 'dup', icon: '', title: 'Eins', color: '', tools: [{ id: 't', icon: '', name: 'Zähler', url: countProgram(), type: 'local' }] },
           { id: 'dup', icon: '', title: 'Zwei', color: '', tools: [{ id: 't', icon: '', name: 'Netz', url: 'https://example.org/', type: 'link' }] },
         ],
       },
@@ -57,9 +69,12 @@ describe('the page in the running program', { timeout: SUITE_TIMEOUT_MS }, () =>
 
   test('a double click on a program tool starts it once', async () => {
     await app.page.locator('.tool-row', { hasText: 'Zähler' }).locator('.tool-main').dblclick();
-    await waitFor('the program to run', () => fs.readFile(runLog(), 'utf8').catch(() => ''));
-    // Give a second start every chance to show up before counting.
-    await app.page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 500)));
+    // The host takes the page's commands in order and answers a start once
+    // the program runs: when a later command is answered, every start the
+    // clicks asked for has happened, and once none of them runs any more,
+    // each has written its line.
+    assert.deepEqual(await app.invoke('check_paths', { paths: [] }), { ok: true, value: [] });
+    await waitFor('the started programs to end', async () => (await running(countProgram())) === 0);
     assert.equal((await fs.readFile(runLog(), 'utf8')).trim().split('\n').length, 1);
   });
 
@@ -116,11 +131,14 @@ describe('the page in the running program', { timeout: SUITE_TIMEOUT_MS }, () =>
     // what each frame shows.
     await page.addInitScript(() => {
       window.__frames = [];
+      // Watched however long the start takes, and a few frames beyond it.
+      let afterStart = 0;
       const watch = () => {
         const body = document.body;
         const shown = body !== null && getComputedStyle(body).display !== 'none';
         window.__frames.push(shown ? (body.classList.contains('night-mode') ? 'night' : 'day') : 'nothing');
-        if (window.__frames.length < 2000) requestAnimationFrame(watch);
+        if (window.__ankerpadStarted === true) afterStart++;
+        if (afterStart < 5) requestAnimationFrame(watch);
       };
       requestAnimationFrame(watch);
     });

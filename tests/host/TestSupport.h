@@ -43,7 +43,7 @@ private:
 };
 
 // Runs the event loop until `done` holds. The deadline only stops a hung test; nothing asserts
-// on how long it took.
-bool processEventsUntil(const std::function<bool()>& done, int deadlineMs = 10000);
+// on how long it took, and a loaded machine may take many seconds.
+bool processEventsUntil(const std::function<bool()>& done, int deadlineMs = 60000);
 
 }  // namespace ankerpad::test

@@ -6,7 +6,7 @@ import fs from 'node:fs/promises';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
-import { freePort, makeTempDir, startProcess, stopProcess, waitFor, within } from './process.js';
+import { freePort, makeTempDir, PAGE_TIMEOUT_MS, startProcess, stopProcess, waitFor, within } from './process.js';
 
 const REPO = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../..');
 export const BINARY = process.env.ANKERPAD_BIN || path.join(REPO, 'build', 'ankerpad');
@@ -88,10 +88,11 @@ export async function connectToPage(port, program, { untilStarted }) {
     if (program?.hasExited()) throw new Error(`program ended early:\n${program.output}`);
     return (await fetch(`${endpoint}/json/version`)).ok;
   });
-  const browser = await chromium.connectOverCDP(endpoint, { noDefaults: true });
+  const browser = await chromium.connectOverCDP(endpoint, { noDefaults: true, timeout: PAGE_TIMEOUT_MS });
   const page = await waitFor('the Ankerpad page', () =>
     browser.contexts().flatMap((c) => c.pages()).find((p) => p.url() === PAGE_URL),
   );
+  page.context().setDefaultTimeout(PAGE_TIMEOUT_MS);
   // The page announces the end of its own start-up; tests begin after it, so
   // that its loading and first saves do not race with theirs.
   if (untilStarted) await waitForStart(page);

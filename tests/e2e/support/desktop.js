@@ -8,7 +8,7 @@ import { execFile } from 'node:child_process';
 import fs from 'node:fs/promises';
 import path from 'node:path';
 import { promisify } from 'node:util';
-import { makeTempDir, startProcess, stopProcess, waitFor, within } from './process.js';
+import { DEFAULT_TIMEOUT_MS, makeTempDir, startProcess, stopProcess, waitFor, within } from './process.js';
 
 const run = promisify(execFile);
 
@@ -47,7 +47,7 @@ async function startXServer() {
 // X queries bound to one display.
 export function xTools(display) {
   const env = { ...process.env, DISPLAY: display };
-  const tool = async (command, args) => (await run(command, args, { env, timeout: 10000 })).stdout;
+  const tool = async (command, args) => (await run(command, args, { env, timeout: DEFAULT_TIMEOUT_MS })).stdout;
 
   const xdotool = (...args) => tool('xdotool', args);
 

@@ -8,10 +8,15 @@ import os from 'node:os';
 import path from 'node:path';
 import { setTimeout as delay } from 'node:timers/promises';
 
-export const DEFAULT_TIMEOUT_MS = 20000;
+// Bounds that only catch hangs: on a loaded machine a start of the engine
+// alone can take many seconds, and no test may fail for being slow.
+export const DEFAULT_TIMEOUT_MS = 60000;
 // Bound for one test file's whole run, so that a hang fails instead of
 // stalling the suite.
-export const SUITE_TIMEOUT_MS = 240000;
+export const SUITE_TIMEOUT_MS = 900000;
+// What a page of the program or of the browser may take for one action or
+// wait.
+export const PAGE_TIMEOUT_MS = 60000;
 
 // Polls `probe` until it returns a truthy value and returns that value; fails
 // with `what` in the message once `timeout` has passed. Errors thrown by the
@@ -88,7 +93,7 @@ export function startProcess(command, args, { env, stdio = ['ignore', 'pipe', 'p
 
 // Ends the whole process group: a polite signal first, then SIGKILL. Helpers
 // of the leader may outlive it, so the group is always killed at the end.
-export async function stopProcess(handle, { signal = 'SIGTERM', timeout = 5000 } = {}) {
+export async function stopProcess(handle, { signal = 'SIGTERM', timeout = 15000 } = {}) {
   if (!handle) return;
   if (!handle.hasExited()) {
     killGroup(handle.pid, signal);
