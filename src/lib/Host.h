@@ -14,10 +14,10 @@
 #include "../ThreadedPathProbe.h"
 #include "../platform/Autostart.h"
 #include "../platform/GlobalShortcut.h"
-#include "../platform/qt/QtOpener.h"
 #include "../platform/qt/QtProcessLauncher.h"
 #include "../platform/qt/QtSaveDialog.h"
 #include "../platform/qt/SingleInstance.h"
+#include "../platform/qt/SystemOpener.h"
 #include "ExternalDrops.h"
 #include "KeyRepeatGuard.h"
 #include "MainWindow.h"
@@ -61,7 +61,7 @@ private:
     void onShortcut();
     void quit();
 
-    platform::QtOpener m_opener;
+    platform::SystemOpener m_opener;
     platform::QtProcessLauncher m_launcher;
     // Before the actions, which it answers: it goes after them.
     ThreadedPathProbe m_probe;

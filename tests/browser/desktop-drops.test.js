@@ -65,7 +65,7 @@ test('one dropped item opens the tool dialog filled in, in and out of edit mode,
       edit: true,
       drag: { files: [gimp] },
       options: { dropped: [gimp], inspect: { [gimp]: { kind: 'file', entry: GIMP } } },
-      want: { icon: '📂', name: 'GIMP-Bildbearbeitung', url: 'gimp-2.10', type: 'path' },
+      want: { icon: '💻', name: 'GIMP-Bildbearbeitung', url: gimp, type: 'path' },
     },
   ];
   try {
@@ -116,7 +116,7 @@ test('several dropped items are listed once and added together in the order drop
   assert.deepEqual(toolsOf(await storedDoc(page), 'card-blau'), [
     { icon: '💻', name: 'Aufgabe', url: '', type: 'local' },
     { icon: '📂', name: 'Ablage', url: folder, type: 'path' },
-    { icon: '📂', name: 'run', url: program, type: 'path' },
+    { icon: '💻', name: 'run', url: program, type: 'path' },
     { icon: '🔗', name: 'Intranet', url: 'https://intranet.example/', type: 'link' },
   ]);
   assert.equal(await saveCount(page), saves + 1, 'one save for all');

@@ -1,6 +1,7 @@
 // Bringing tools in from the desktop, in the real program: a file dragged
 // from another program's window (a real drag across the window system,
-// driven with xdotool) becomes a tool after confirming, and a browser's
+// driven with xdotool) becomes a tool after confirming, a dropped desktop
+// entry or program file starts its program when clicked, and a browser's
 // bookmarks file imported by merge ends up in settings.json.
 import assert from 'node:assert/strict';
 import fs from 'node:fs/promises';
@@ -9,7 +10,7 @@ import { fileURLToPath } from 'node:url';
 import { after, before, describe, test } from 'node:test';
 import { startAnkerpad } from './support/ankerpad.js';
 import { startDesktop } from './support/desktop.js';
-import { SUITE_TIMEOUT_MS, startProcess, stopProcess, waitFor } from './support/process.js';
+import { pathExists, SUITE_TIMEOUT_MS, startProcess, stopProcess, waitFor } from './support/process.js';
 
 const REPO = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 const DRAG_SOURCE = process.env.ANKERPAD_DRAG_SOURCE || path.join(REPO, 'build', 'ankerpad_drag_source');
@@ -74,10 +75,11 @@ describe('tools from the desktop in the real program', { timeout: SUITE_TIMEOUT_
     return { x: Math.round(win.x + box.x), y: Math.round(win.y + box.y) };
   }
 
-  test('a file dragged from another program onto a card becomes a tool after confirming, copied not moved', async () => {
-    const file = path.join(app.dirs.work, 'Quartalsplan 2026.ods');
-    await fs.writeFile(file, 'Zahlen');
-    const source = startProcess(DRAG_SOURCE, [file], { env: desktop.x.env, name: 'drag-source' });
+  // Drags `files` from another program's window onto the card's header with
+  // real pointer moves, and lets go; answers that program, still running,
+  // once it heard how the drop ended.
+  async function dragOnto(files, cardId) {
+    const source = startProcess(DRAG_SOURCE, files, { env: desktop.x.env, name: 'drag-source' });
     try {
       const id = await waitFor('the other program\'s window', async () => {
         if (source.hasExited()) throw new Error(`drag-source ended: ${source.output}`);
@@ -85,7 +87,8 @@ describe('tools from the desktop in the real program', { timeout: SUITE_TIMEOUT_
       });
       await desktop.x.xdotool('windowmove', '--sync', id, '20', '20');
       const win = await app.waitForMainWindow(true);
-      const to = await screenPoint(win, '.card[data-card-id="card-neu"] .card-header');
+      const card = `.card[data-card-id="${cardId}"]`;
+      const to = await screenPoint(win, `${card} .card-header`);
       const { xdotool } = desktop.x;
       await xdotool('mousemove', '100', '100');
       await xdotool('mousedown', '1');
@@ -98,10 +101,22 @@ describe('tools from the desktop in the real program', { timeout: SUITE_TIMEOUT_
       await waitFor('the card to show where the tool goes', async () => {
         nudge = (nudge + 1) % 3;
         await xdotool('mousemove', String(to.x + nudge), String(to.y));
-        return app.page.$eval('.card[data-card-id="card-neu"]', (n) => n.classList.contains('drop-target'));
+        return app.page.$eval(card, (n) => n.classList.contains('drop-target'));
       });
       await xdotool('mouseup', '1');
       await waitFor('the other program to hear the answer', () => /dropped \d/.test(source.output));
+      return source;
+    } catch (error) {
+      await stopProcess(source);
+      throw error;
+    }
+  }
+
+  test('a file dragged from another program onto a card becomes a tool after confirming, copied not moved', async () => {
+    const file = path.join(app.dirs.work, 'Quartalsplan 2026.ods');
+    await fs.writeFile(file, 'Zahlen');
+    const source = await dragOnto([file], 'card-neu');
+    try {
       assert.match(source.output, /dropped 1\b/, 'answered with a copy (Qt::CopyAction), never a move');
 
       await app.page.waitForSelector('#modal-overlay.active');
@@ -122,6 +137,46 @@ describe('tools from the desktop in the real program', { timeout: SUITE_TIMEOUT_
       assert.equal(await fs.readFile(file, 'utf8'), 'Zahlen', 'the other program keeps its file');
     } finally {
       await stopProcess(source);
+    }
+  });
+
+  test('a dropped desktop entry and program file start their program when clicked', async () => {
+    const dir = path.join(app.dirs.work, 'Programme mit Leerzeichen');
+    await fs.mkdir(dir, { recursive: true });
+    // The stub leaves a marker named by its first argument, holding all of them.
+    const stub = path.join(dir, 'stub.sh');
+    await fs.writeFile(stub, '#!/bin/sh\nprintf \'%s\\n\' "$@" > "$(dirname "$0")/${1:-direkt}.ran"\n', { mode: 0o755 });
+    const entry = path.join(dir, 'werkzeug.desktop');
+    await fs.writeFile(
+      entry,
+      ['[Desktop Entry]', 'Type=Application', 'Name=Tool', 'Name[de]=Mein Werkzeug', `TryExec=${stub}`, `Exec="${stub}" eintrag "mit Leer" 50%% %U`, ''].join('\n'),
+    );
+    const before = (await readStored()).cards[1].tools.length;
+    const source = await dragOnto([entry, stub], 'card-neu');
+    await stopProcess(source);
+
+    await app.page.waitForSelector('#drop-modal-overlay.active');
+    await app.page.click('#drop-confirm');
+    const stored = await waitFor('the two tools in settings.json', async () => {
+      const tools = (await readStored()).cards[1].tools;
+      return tools.length === before + 2 && tools.slice(before);
+    });
+    assert.deepEqual(
+      stored.map(({ icon, name, url, type }) => ({ icon, name, url, type })),
+      [
+        { icon: '💻', name: 'Mein Werkzeug', url: entry, type: 'path' },
+        { icon: '💻', name: 'stub', url: stub, type: 'path' },
+      ],
+    );
+    const cases = [
+      { tool: stored[0].id, marker: 'eintrag.ran', args: 'eintrag\nmit Leer\n50%\n' },
+      { tool: stored[1].id, marker: 'direkt.ran', args: '\n' },
+    ];
+    for (const c of cases) {
+      await app.page.click(`.tool-row[data-tool-id="${c.tool}"] .tool-main`);
+      const marker = path.join(dir, c.marker);
+      await waitFor(`the program behind ${c.tool} to run`, () => pathExists(marker));
+      assert.equal(await waitFor('the marker written', async () => (await fs.readFile(marker, 'utf8')) || null), c.args);
     }
   });
 

@@ -74,8 +74,14 @@ test('a dropped file becomes a tool by what the host found, or is left out', () 
     {
       path: '/usr/share/applications/gimp.desktop',
       info: { kind: 'file', entry: '[Desktop Entry]\nType=Application\nName=GIMP\nName[de]=GIMP-Bildbearbeitung\nExec=gimp-2.10 %U\n' },
-      want: { icon: '📂', name: 'GIMP-Bildbearbeitung', url: 'gimp-2.10', type: 'path' },
+      want: { icon: '💻', name: 'GIMP-Bildbearbeitung', url: '/usr/share/applications/gimp.desktop', type: 'path' },
     },
+    {
+      path: '/home/ute/Schreibtisch/intranet.desktop',
+      info: { kind: 'file', entry: '[Desktop Entry]\nType=Link\nName=Intranet\nURL=https://intranet.example/\n' },
+      want: { icon: '🔗', name: 'Intranet', url: 'https://intranet.example/', type: 'link' },
+    },
+    { path: '/home/ute/bin/sichern.sh', info: { kind: 'program' }, want: { icon: '💻', name: 'sichern', url: '/home/ute/bin/sichern.sh', type: 'path' } },
     { path: '/x/kaputt.desktop', info: { kind: 'file', entry: 'kein Eintrag' }, want: { skip: 'badEntry' } },
     {
       path: 'C:\\Links\\Intranet.url',

@@ -135,6 +135,10 @@ function tool(name, url) {
   return { icon: DEFAULT_ICONS[type], name: cut(collapseSpace(name), NAME_MAX), url, type };
 }
 
+// A program the host starts when its path is opened (a file with the
+// execute bit, a desktop entry): the type stays the one its text gives.
+const programTool = (name, path) => ({ ...tool(name, path), icon: DEFAULT_ICONS.local });
+
 /** The tool for a web link: named by its title, else its host. */
 export function linkTool({ url, title }) {
   return tool(collapseSpace(title ?? '') || hostName(url), url);
@@ -143,9 +147,10 @@ export function linkTool({ url, title }) {
 /**
  * The tool a dropped file becomes, from the host's look at it (`info`:
  * `{ kind: 'missing' | 'folder' | 'program' | 'file', entry?, link? }`),
- * or `{ skip: reason }`. A desktop entry gives its localised name and its
- * command, an internet shortcut its address, a shell link its target; a
- * folder keeps its whole name, a file is named without its extension.
+ * or `{ skip: reason }`. An application's desktop entry gives its localised
+ * name and stays the target, an internet shortcut gives its address, a shell
+ * link its target; a folder keeps its whole name, a file is named without its
+ * extension.
  */
 export function fileTool(path, info, lang) {
   if (!info || info.kind === 'missing') return { skip: 'vanished' };
@@ -157,7 +162,9 @@ export function fileTool(path, info, lang) {
     const name = entry.name || nameWithoutExtension(path);
     if (entry.kind === 'link')
       return webAddress(entry.url) ? linkTool({ url: entry.url, title: name }) : { skip: 'script' };
-    return tool(name, entry.command);
+    // The host runs the entry's own command line when the entry is opened:
+    // its Exec text alone, without the entry's quoting rules, runs nothing.
+    return programTool(name, path);
   }
   if (extension === 'url' && typeof info.entry === 'string') {
     const url = parseInternetShortcut(info.entry);
@@ -170,6 +177,7 @@ export function fileTool(path, info, lang) {
     if (info.link.arguments) return tool(nameWithoutExtension(path), path);
     return tool(nameWithoutExtension(path), info.link.target);
   }
+  if (info.kind === 'program') return programTool(nameWithoutExtension(path), path);
   return tool(nameWithoutExtension(path), path);
 }
 
