@@ -120,14 +120,11 @@ bool startsAsProgram(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return false;
     const QByteArray head = file.read(4);
-    return head.startsWith("#!") || head == QByteArray(
-                                                "\x7f"
-                                                "ELF",
-                                                4);
+    return head.startsWith("#!") || (head.size() == 4 && head.at(0) == '\x7f' && head.endsWith("ELF"));
 }
 
 QString entryError(const QString& path, const QString& reason) {
-    return QStringLiteral("Der Starter „%1“ lässt sich nicht ausführen: %2").arg(path, reason);
+    return QStringLiteral("Der Desktop-Eintrag „%1“ lässt sich nicht starten: %2").arg(path, reason);
 }
 
 ErrorText runDesktopEntry(const QString& path, const DesktopEntry& entry) {
