@@ -152,10 +152,14 @@ describe('tools from the desktop in the real program', { timeout: SUITE_TIMEOUT_
       ['[Desktop Entry]', 'Type=Application', 'Name=Tool', 'Name[de]=Mein Werkzeug', `TryExec=${stub}`, `Exec="${stub}" eintrag "mit Leer" 50%% %U`, ''].join('\n'),
     );
     const before = (await readStored()).cards[1].tools.length;
+    // The window system hands the drop's data over from the other program: it stays until the
+    // page has read it.
     const source = await dragOnto([entry, stub], 'card-neu');
-    await stopProcess(source);
-
-    await app.page.waitForSelector('#drop-modal-overlay.active');
+    try {
+      await app.page.waitForSelector('#drop-modal-overlay.active');
+    } finally {
+      await stopProcess(source);
+    }
     await app.page.click('#drop-confirm');
     const stored = await waitFor('the two tools in settings.json', async () => {
       const tools = (await readStored()).cards[1].tools;
