@@ -78,11 +78,9 @@ test('a program from elsewhere asks on its first start from the window; Cancel s
   ]) {
     assert.ok(shown.entries[0].includes(part), `${part} in ${shown.entries[0]}`);
   }
-  assert.equal(
-    await page.evaluate(() => document.activeElement?.id),
-    'trust-cancel',
-    'Enter does not run a stranger’s program',
-  );
+  // The box holds the focus at once, then hands it to Cancel: Enter never runs a stranger's program.
+  assert.ok(await page.evaluate(() => document.getElementById('trust-modal-overlay').contains(document.activeElement)));
+  await page.waitForFunction(() => document.activeElement?.id === 'trust-cancel');
 
   await page.click('#trust-cancel');
   await questionClosed(page);
@@ -234,10 +232,10 @@ test('while a file is read the import button shows that it is working', async ()
   const { page } = await open({ stored: { lang: 'en', cards: [], notes: [] } });
   await page.evaluate(() => {
     // The read waits until the test lets it go.
-    const text = Blob.prototype.text;
-    Blob.prototype.text = function () {
+    const read = Blob.prototype.arrayBuffer;
+    Blob.prototype.arrayBuffer = function () {
       return new Promise((resolve) => {
-        window.__finishRead = () => resolve(text.call(this));
+        window.__finishRead = () => resolve(read.call(this));
       });
     };
   });

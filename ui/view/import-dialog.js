@@ -185,7 +185,7 @@ export async function handleImportFileSelect(file) {
   }
   const ticket = ++reading;
   showBusy(true);
-  let text;
+  let text = null;
   try {
     // The bytes, not file.text(): that one never fails, it puts a
     // replacement character for every byte that is no UTF-8.
@@ -193,10 +193,13 @@ export async function handleImportFileSelect(file) {
     await nextFrame();
   } catch (error) {
     logError('Datei lesen fehlgeschlagen:', error);
-    if (ticket === reading) reject(t('err_fileread'));
-    return;
   }
   if (ticket !== reading) return;
+  // Null: unreadable, or bytes that are neither UTF-8 nor marked UTF-16.
+  if (text === null) {
+    reject(t('err_fileread'));
+    return;
+  }
   try {
     await accept(text, file.name, ticket);
   } catch (error) {
