@@ -162,7 +162,10 @@ describe('keyboard launcher', { timeout: SUITE_TIMEOUT_MS }, () => {
       await waitFor('the dialog to read the state', () => app.page.isEnabled('#settings-hotkey'));
       await app.page.focus('#settings-hotkey');
       await desktop.x.key('ctrl+v');
-      await waitFor('the field to show what was pressed', async () => (await app.page.inputValue('#settings-hotkey')) === 'Ctrl+V');
+      await waitFor(
+        'the field to show what was pressed',
+        async () => (await app.page.inputValue('#settings-hotkey')) === 'Ctrl+V',
+      );
       assert.equal(
         await app.page.textContent('#settings-hotkey-status'),
         '⚠️ Ctrl+V geht nicht: Damit wird in jedem Programm ausgeschnitten, kopiert oder eingefügt.',
@@ -188,7 +191,10 @@ describe('keyboard launcher', { timeout: SUITE_TIMEOUT_MS }, () => {
       await waitFor('the dialog to read the state', () => app.page.isEnabled('#settings-hotkey'));
       await app.page.focus('#settings-hotkey');
       await desktop.x.key('ctrl+alt+k');
-      await waitFor('the field to show what was pressed', async () => (await app.page.inputValue('#settings-hotkey')) === 'Ctrl+Alt+K');
+      await waitFor(
+        'the field to show what was pressed',
+        async () => (await app.page.inputValue('#settings-hotkey')) === 'Ctrl+Alt+K',
+      );
       // Pressed but not confirmed: the host still holds the old one.
       assert.equal((await app.invoke('get_launcher_state', {})).value.hotkey.hotkey, 'Ctrl+Alt+Space');
       assert.notEqual((await stored(app)).hotkey, 'Ctrl+Alt+K');
@@ -283,7 +289,10 @@ describe('keyboard launcher', { timeout: SUITE_TIMEOUT_MS }, () => {
       await waitFor('the dialog to read the state', () => app.page.isEnabled('#settings-hotkey'));
       await app.page.focus('#settings-hotkey');
       await desktop.x.key('ctrl+alt+z');
-      await waitFor('the field to show what was pressed', async () => (await app.page.inputValue('#settings-hotkey')) === 'Ctrl+Alt+Z');
+      await waitFor(
+        'the field to show what was pressed',
+        async () => (await app.page.inputValue('#settings-hotkey')) === 'Ctrl+Alt+Z',
+      );
       await app.page.click('#settings-close');
       await waitFor('the new shortcut stored', async () => (await stored(app)).hotkey === 'Ctrl+Alt+Z');
       await summonFromOtherProgram(desktop, app, other, 'ctrl+alt+z');
@@ -314,11 +323,25 @@ describe('keyboard launcher', { timeout: SUITE_TIMEOUT_MS }, () => {
       });
       running.push(started);
       // A start with the session builds no page until the window is first
-      // shown: a second start hands over to it and brings the window up.
-      await waitFor('the started program to answer a second start', async () => {
-        const second = app.startSecond();
-        return (await second.exited).code === 0;
+      // shown: once it sits in the tray, a second start hands over to it and
+      // brings the window up. Started any earlier, the second start would be
+      // the first instance itself.
+      const pid = await waitFor('the program the entry started', async () => {
+        const found = await execFileAsync('pgrep', ['-f', '--', ' --autostart$']).catch(() => null);
+        for (const candidate of (found?.stdout ?? '').split('\n').filter(Boolean)) {
+          // Ours: started with this test's runtime folder.
+          const environ = await fs.readFile(`/proc/${candidate}/environ`, 'utf8').catch(() => '');
+          if (environ.split('\0').includes(`XDG_RUNTIME_DIR=${app.dirs.runtime}`)) return Number(candidate);
+        }
+        return null;
       });
+      await waitFor('its tray icon', async () => {
+        for (const win of await desktop.x.windowsOf(pid)) {
+          if (win.viewable && win.width > 0 && (await desktop.x.isInside(win.id, desktop.trayPanel))) return true;
+        }
+        return false;
+      });
+      assert.equal((await app.startSecond().exited).code, 0, 'the second start hands over');
       const { browser, page } = await connectToPage(app.port, null, { untilStarted: true });
       const state = await page.evaluate(() => window.ankerpadHost.invoke('get_launcher_state', {}));
       await browser.close();
