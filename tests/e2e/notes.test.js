@@ -177,16 +177,17 @@ describe('notes of a start in the tray', { timeout: SUITE_TIMEOUT_MS }, () => {
 
   test('a note anchored far right on the notes space keeps its place through a hidden start and the first show', async () => {
     const note = { id: 'note-right', anchor: 'space', x: 700, y: 100, width: 300, height: 220, pinned: false, content: 'rechts' };
-    app = await startAnkerpad(desktop, { args: ['--autostart'], settings: { ...deckDocument(), notesSpace: 600, notes: [note] } });
-    await app.trayIcon();
-    const hidden = await app.page.evaluate(async () => {
-      const { state } = await import(new URL('deck/state.js', location.href).href);
-      return { visibility: document.visibilityState, x: state.appData.notes[0].x };
+    app = await startAnkerpad(desktop, {
+      args: ['--autostart'],
+      settings: { ...deckDocument(), notesSpace: 600, notes: [note] },
+      connected: false,
     });
-    assert.deepEqual(hidden, { visibility: 'hidden', x: 700 }, 'nothing measured while hidden');
-    // The second start hands over to the running one, which shows its window.
+    await app.trayIcon();
+    // The second start hands over to the running one, which shows its window
+    // and only then builds its page.
     app.startSecond();
     await app.waitForMainWindow(true);
+    await app.connect();
     await app.page.waitForSelector('#notes-space .sticky-note');
     await waitForQuiet(app);
     const [stored] = (await readStored(app)).notes;

@@ -164,7 +164,17 @@ describe('export and import through the real program', { timeout: SUITE_TIMEOUT_
     assert.equal(copies.length, 2);
     const stamp = copies[0].id.match(/^card-imp-(\d+)-0$/)?.[1];
     assert.ok(stamp, copies[0].id);
-    const withoutIds = (card) => ({ ...card, id: undefined, tools: card.tools.map((tool) => ({ ...tool, id: undefined })) });
+    // Programs and paths from a file carry their mark until their first start is allowed.
+    for (const tool of copies.flatMap((card) => card.tools)) {
+      assert.equal(tool.type === 'link' ? undefined : tool.arrivedVia, tool.type === 'link' ? undefined : 'import');
+      assert.equal(tool.trusted, tool.type === 'link' ? undefined : false);
+    }
+    const plain = (tool) => {
+      const copy = { ...tool, id: undefined };
+      for (const key of ['trusted', 'arrivedVia', 'arrivedAt']) delete copy[key];
+      return copy;
+    };
+    const withoutIds = (card) => ({ ...card, id: undefined, tools: card.tools.map(plain) });
     assert.deepEqual(copies.map(withoutIds), DOCUMENT.cards.map(withoutIds));
     assert.deepEqual(
       copies.map((card) => [card.id, card.tools.map((tool) => tool.id)]),
