@@ -12,8 +12,10 @@ using Kind = TrayMenuEntry::Kind;
 json deckWith(int toolCount, const char* lang = "de") {
     json tools = json::array();
     for (int i = 0; i < toolCount; ++i) {
-        tools.push_back({{"id", "t" + std::to_string(i)}, {"name", "T" + std::to_string(i)},
-                         {"url", "https://example.org/" + std::to_string(i)}, {"type", "link"}});
+        tools.push_back({{"id", "t" + std::to_string(i)},
+                         {"name", "T" + std::to_string(i)},
+                         {"url", "https://example.org/" + std::to_string(i)},
+                         {"type", "link"}});
     }
     return {{"lang", lang},
             {"cards",
@@ -21,6 +23,23 @@ json deckWith(int toolCount, const char* lang = "de") {
               {{"id", "empty"}, {"title", "Leer"}, {"tools", json::array()}},
               {{"title", "Ohne Id"}, {"tools", {{{"url", "https://a.example"}}}}},
               {{"id", "dead"}, {"title", "Tot"}, {"tools", {{{"url", "ftp://x"}, {"type", "link"}}}}}}}};
+}
+
+// Clicks the open-all item of card "many" in `document`; what started, and the card the window
+// was asked to open (empty when none).
+struct OpenAllClick {
+    std::vector<QString> started;
+    QString asked;
+};
+
+OpenAllClick clickOpenAll(const json& document) {
+    OpenAllClick click;
+    const LauncherClickTargets targets{{},
+                                       [&](const QString& card) { click.asked = card; },
+                                       [&] { return document; },
+                                       [&](const QString& tool) { click.started.push_back(tool); }};
+    EXPECT_TRUE(handleLauncherTrayClick(tray_ids::openCard(QStringLiteral("many")), targets));
+    return click;
 }
 
 TEST(TrayLauncherTest, CardsGetAnOpenAllItemAfterTheirToolsAndTheSettingsItemStandsBeforeQuit) {
@@ -52,16 +71,11 @@ TEST(TrayLauncherTest, OpenAllStartsTheToolsInOrderUpToFiveAndAsksThePageAboveTh
     for (const Case c : {Case{1, 1, false}, Case{5, 5, false}, Case{6, 0, true}}) {
         SCOPED_TRACE(c.tools);
         const json document = deckWith(c.tools);
-        std::vector<QString> started;
-        QString asked;
-        const LauncherClickTargets targets{{},
-                                           [&](const QString& card) { asked = card; },
-                                           [&] { return document; },
-                                           [&](const QString& tool) { started.push_back(tool); }};
-        EXPECT_TRUE(handleLauncherTrayClick(tray_ids::openCard(QStringLiteral("many")), targets));
+        const auto [started, asked] = clickOpenAll(document);
         ASSERT_EQ(static_cast<int>(started.size()), c.started);
         for (int i = 0; i < c.started; ++i) {
-            EXPECT_EQ(started[i], tray_ids::tool(QStringLiteral("link"), QStringLiteral("https://example.org/%1").arg(i)));
+            EXPECT_EQ(started[i], tray_ids::tool(QStringLiteral("link"),
+                                                 QStringLiteral("https://example.org/%1").arg(i)));
         }
         EXPECT_EQ(asked, c.asked ? QStringLiteral("many") : QString());
     }
@@ -82,13 +96,7 @@ TEST(TrayLauncherTest, ProgramsAndPathsFromElsewhereAskInTheWindowAndTheirCardIs
     EXPECT_EQ(items[4].id, tray_ids::tool(QStringLiteral("link"), QStringLiteral("https://x.test")))
         << "links are never asked about";
 
-    std::vector<QString> started;
-    QString asked;
-    const LauncherClickTargets targets{{},
-                                       [&](const QString& card) { asked = card; },
-                                       [&] { return document; },
-                                       [&](const QString& tool) { started.push_back(tool); }};
-    EXPECT_TRUE(handleLauncherTrayClick(tray_ids::openCard(QStringLiteral("many")), targets));
+    const auto [started, asked] = clickOpenAll(document);
     EXPECT_TRUE(started.empty()) << "not even the trusted ones start before the page asked";
     EXPECT_EQ(asked, QStringLiteral("many"));
 }
