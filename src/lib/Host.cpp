@@ -8,9 +8,9 @@
 
 #include "../DropCommands.h"
 #include "../HostCommands.h"
-#include "../LauncherCommands.h"
+#include "../HotkeyCommands.h"
 #include "../TrayClick.h"
-#include "../TrayLauncher.h"
+#include "../TrayExtras.h"
 #include "../platform/DataFolder.h"
 #include "../platform/FreeMemory.h"
 #include "../platform/LaunchFeedback.h"
@@ -165,7 +165,7 @@ Expected<Host::Start> Host::start() {
     // Read once for the shortcut, the tray menu and the page's first load: a big deck takes
     // tens of milliseconds to parse, and the page waits for the GUI thread meanwhile.
     const nlohmann::json& stored = m_store.loadAtStart();
-    startLauncher(stored);
+    startHotkeyAndAutostart(stored);
     m_channel = std::make_unique<CommandChannel>(m_registry);
 
     if (auto error = createTray(stored)) return Failure{*error};
@@ -223,11 +223,11 @@ void Host::createLifecycle() {
     });
 }
 
-void Host::startLauncher(const nlohmann::json& stored) {
+void Host::startHotkeyAndAutostart(const nlohmann::json& stored) {
     m_shortcut = platform::createGlobalShortcut();
     m_hotkeys = std::make_unique<HotkeyState>(*m_shortcut);
     m_autostart = platform::systemAutostart(QCoreApplication::applicationFilePath());
-    registerLauncherCommands(m_registry, LauncherServices{*m_hotkeys, *m_autostart});
+    registerHotkeyCommands(m_registry, HotkeyServices{*m_hotkeys, *m_autostart});
     // A shortcut that cannot be had is no start failure: the settings dialog tells why.
     m_hotkeys->applyStored(storedHotkey(stored));
     QObject::connect(m_shortcut.get(), &platform::GlobalShortcut::activated, [this] { onShortcut(); });
@@ -290,14 +290,14 @@ void Host::onTrayClick(const QString& id) {
             tellPage(QStringLiteral("confirm_tool"),
                      nlohmann::json{{"cardId", cardId.toStdString()}, {"toolId", toolId.toStdString()}});
         }};
-    const LauncherClickTargets launcher{
+    const TrayExtrasTargets extras{
         [tellPage] { tellPage(QStringLiteral("open_settings"), nlohmann::json::object()); },
         [tellPage](const QString& cardId) {
             tellPage(QStringLiteral("open_card"), nlohmann::json{{"cardId", cardId.toStdString()}});
         },
         [this] { return m_store.loadOrEmpty(); },
         [&targets](const QString& toolItem) { handleTrayClick(toolItem, targets); }};
-    if (handleLauncherTrayClick(id, launcher)) return;
+    if (handleTrayExtrasClick(id, extras)) return;
     handleTrayClick(id, targets);
 }
 

@@ -8,7 +8,7 @@
 #include "../CommandRegistry.h"
 #include "../Expected.h"
 #include "../LaunchActions.h"
-#include "../LauncherSettings.h"
+#include "../HotkeyState.h"
 #include "../PageLifecycle.h"
 #include "../SettingsStore.h"
 #include "../ThreadedPathProbe.h"
@@ -57,7 +57,7 @@ private:
     void showWindow();
     ErrorText createTray(const nlohmann::json& stored);
     void onTrayClick(const QString& id);
-    void startLauncher(const nlohmann::json& stored);
+    void startHotkeyAndAutostart(const nlohmann::json& stored);
     void onShortcut();
     void quit();
 

@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <exception>
 
-#include "../TrayLauncher.h"
+#include "../TrayExtras.h"
 #include "../TrayMenuModel.h"
 #include "AppIdentity.h"
 #include "TrayMenuWidget.h"
@@ -40,7 +40,7 @@ TrayController::~TrayController() {
 ErrorText TrayController::rebuildMenu(const nlohmann::json& document) {
     std::unique_ptr<QMenu> menu;
     try {
-        menu = createTrayMenu(buildLauncherTrayMenu(document), m_onClick);
+        menu = createTrayMenu(buildTrayMenuWithExtras(document), m_onClick);
     } catch (const std::exception& error) {
         return QString::fromUtf8(error.what());
     }

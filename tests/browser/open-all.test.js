@@ -64,7 +64,7 @@ test('the settings dialog applies a pressed combination only when confirmed, and
   const { page } = await open({ stored: cardWith(1) });
   await page.evaluate(() => {
     const host = window.__fakeHost;
-    host.handlers.get_launcher_state = () => ({
+    host.handlers.get_hotkey_state = () => ({
       hotkey: { hotkey: 'Ctrl+Alt+Space', active: true, problem: null },
       autostart: false,
       autostartProblem: null,

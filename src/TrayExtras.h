@@ -19,15 +19,15 @@ QString openCard(const QString& cardId);
 // Above this many tools, opening all of a card asks first.
 inline constexpr std::size_t kOpenAllWithoutAsking = 5;
 
-// The deck's tray menu with the launcher's items: "open all" at the end of each card that has
-// tools and an id, and the settings item before the quit item.
-TrayMenuModel buildLauncherTrayMenu(const nlohmann::json& document);
+// The deck's tray menu with the extra items: "open all" at the end of each card that has tools
+// and an id, and the settings item before the quit item.
+TrayMenuModel buildTrayMenuWithExtras(const nlohmann::json& document);
 
 // The enabled tool items of the card `cardId` in the menu built from `document`, in order:
 // what its "open all" item starts.
 std::vector<QString> cardToolItems(const nlohmann::json& document, const QString& cardId);
 
-struct LauncherClickTargets {
+struct TrayExtrasTargets {
     std::function<void()> openSettings;
     // The card has more tools than may start without asking: the page asks.
     std::function<void(const QString& cardId)> askOpenCard;
@@ -35,7 +35,7 @@ struct LauncherClickTargets {
     std::function<void(const QString& toolItemId)> startTool;
 };
 
-// Handles the launcher's tray items; false for any other identifier.
-bool handleLauncherTrayClick(const QString& id, const LauncherClickTargets& targets);
+// Handles the extra tray items; false for any other identifier.
+bool handleTrayExtrasClick(const QString& id, const TrayExtrasTargets& targets);
 
 }  // namespace ankerpad

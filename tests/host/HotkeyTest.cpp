@@ -4,8 +4,8 @@
 #include <QFileInfo>
 
 #include "FakeGlobalShortcut.h"
-#include "LauncherCommands.h"
-#include "LauncherSettings.h"
+#include "HotkeyCommands.h"
+#include "HotkeyState.h"
 #include "ShortcutText.h"
 #include "TestSupport.h"
 #include "platform/posix/AutostartXdg.h"
@@ -79,7 +79,7 @@ TEST(ShortcutTextTest, RefusesTheCombinationsOtherProgramsNeedLikeThePage) {
     }
 }
 
-TEST(LauncherSettingsTest, StoredValuesFallBackToTheirDefaults) {
+TEST(HotkeySettingsTest, StoredValuesFallBackToTheirDefaults) {
     struct Case {
         const char* document;
         const char* hotkey;
@@ -170,7 +170,7 @@ class AutostartCommandsTest : public ::testing::Test {
 protected:
     AutostartCommandsTest() {
         QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        registerLauncherCommands(registry, LauncherServices{hotkeys, autostart});
+        registerHotkeyCommands(registry, HotkeyServices{hotkeys, autostart});
     }
 
     json call(const std::string& name, const json& args) {
@@ -195,7 +195,7 @@ QString programOfEntry(const QByteArray& text) {
 }
 
 TEST_F(AutostartCommandsTest, TheSwitchWritesAndRemovesTheEntryAndAnswersWhatTheSystemHas) {
-    EXPECT_EQ(call("get_launcher_state", json::object())["autostart"], false);
+    EXPECT_EQ(call("get_hotkey_state", json::object())["autostart"], false);
 
     EXPECT_EQ(call("set_autostart", {{"enabled", true}}),
               json::parse(R"({"autostart": true, "autostartProblem": null})"));
@@ -278,7 +278,7 @@ TEST_F(AutostartCommandsTest, AnEntryIsOnOnlyWhileItStartsThisProgram) {
         SCOPED_TRACE(c.what);
         test::writeBytes(test::fsPath(entry),
                          platform::XdgAutostart::entryText(c.command).value().toStdString());
-        EXPECT_EQ(call("get_launcher_state", json::object())["autostart"], c.on);
+        EXPECT_EQ(call("get_hotkey_state", json::object())["autostart"], c.on);
     }
     const char* foreign[] = {
         "[Desktop Entry]\nExec=/usr/bin/other --autostart\n",
@@ -288,7 +288,7 @@ TEST_F(AutostartCommandsTest, AnEntryIsOnOnlyWhileItStartsThisProgram) {
     for (const char* text : foreign) {
         SCOPED_TRACE(text);
         test::writeBytes(test::fsPath(entry), text);
-        EXPECT_EQ(call("get_launcher_state", json::object())["autostart"], false);
+        EXPECT_EQ(call("get_hotkey_state", json::object())["autostart"], false);
     }
     qputenv("PATH", path);
 
@@ -304,10 +304,10 @@ TEST_F(AutostartCommandsTest, AnEntrySwitchedOffByHandCountsAsOff) {
     for (const QByteArray& text : texts) {
         SCOPED_TRACE(text.toStdString());
         test::writeBytes(test::fsPath(entry), text.toStdString());
-        EXPECT_EQ(call("get_launcher_state", json::object())["autostart"], false);
+        EXPECT_EQ(call("get_hotkey_state", json::object())["autostart"], false);
     }
     test::writeBytes(test::fsPath(entry), ("[Desktop Entry]\nHidden=false\n" + exec + "\n").toStdString());
-    EXPECT_EQ(call("get_launcher_state", json::object())["autostart"], true);
+    EXPECT_EQ(call("get_hotkey_state", json::object())["autostart"], true);
 }
 
 TEST_F(AutostartCommandsTest, ALinkAtTheEntrysPlaceIsReplacedNotWrittenThrough) {

@@ -1,7 +1,7 @@
-// The keyboard launcher in the real program on a virtual desktop: the global
-// shortcut from another program's window, the settings dialog with the start
-// with the session, a shortcut that another program holds, the start in the
-// tray, and "open all" of a card.
+// The global shortcut and the start with the session in the real program on a
+// virtual desktop: the shortcut from another program's window, the settings
+// dialog with the start with the session, a shortcut that another program
+// holds, the start in the tray, and "open all" of a card.
 import assert from 'node:assert/strict';
 import fs from 'node:fs/promises';
 import path from 'node:path';
@@ -83,7 +83,7 @@ async function summonFromOtherProgram(desktop, app, other, keys) {
 
 const stored = async (app) => JSON.parse(await fs.readFile(app.settingsFile, 'utf8'));
 
-describe('keyboard launcher', { timeout: SUITE_TIMEOUT_MS }, () => {
+describe('global shortcut and start with the session', { timeout: SUITE_TIMEOUT_MS }, () => {
   let desktop;
 
   before(async () => {
@@ -172,7 +172,7 @@ describe('keyboard launcher', { timeout: SUITE_TIMEOUT_MS }, () => {
       );
       await app.page.click('#settings-close');
       await app.page.waitForSelector('#settings-modal-overlay.active', { state: 'hidden' });
-      assert.equal((await app.invoke('get_launcher_state', {})).value.hotkey.hotkey, 'Ctrl+Alt+Space');
+      assert.equal((await app.invoke('get_hotkey_state', {})).value.hotkey.hotkey, 'Ctrl+Alt+Space');
 
       for (const [hotkey, detail] of [
         ['Ctrl+V', 'clipboard'],
@@ -183,7 +183,7 @@ describe('keyboard launcher', { timeout: SUITE_TIMEOUT_MS }, () => {
         const answer = await app.invoke('set_hotkey', { hotkey });
         assert.deepEqual(answer.value, { accepted: false, hotkey, problem: { reason: 'reserved', detail } }, hotkey);
       }
-      assert.equal((await app.invoke('get_launcher_state', {})).value.hotkey.hotkey, 'Ctrl+Alt+Space');
+      assert.equal((await app.invoke('get_hotkey_state', {})).value.hotkey.hotkey, 'Ctrl+Alt+Space');
     });
 
     test('a combination pressed in the dialog becomes the shortcut only with the confirm button', async () => {
@@ -196,7 +196,7 @@ describe('keyboard launcher', { timeout: SUITE_TIMEOUT_MS }, () => {
         async () => (await app.page.inputValue('#settings-hotkey')) === 'Ctrl+Alt+K',
       );
       // Pressed but not confirmed: the host still holds the old one.
-      assert.equal((await app.invoke('get_launcher_state', {})).value.hotkey.hotkey, 'Ctrl+Alt+Space');
+      assert.equal((await app.invoke('get_hotkey_state', {})).value.hotkey.hotkey, 'Ctrl+Alt+Space');
       assert.notEqual((await stored(app)).hotkey, 'Ctrl+Alt+K');
       await app.page.click('#settings-close');
       await waitFor('the new shortcut stored', async () => (await stored(app)).hotkey === 'Ctrl+Alt+K');
@@ -250,7 +250,7 @@ describe('keyboard launcher', { timeout: SUITE_TIMEOUT_MS }, () => {
       const again = await app.invoke('set_hotkey', { hotkey: 'Ctrl+Alt+Space' });
       assert.deepEqual(again.value.accepted, false);
       assert.equal(again.value.problem.reason, 'taken');
-      const state = await app.invoke('get_launcher_state', {});
+      const state = await app.invoke('get_hotkey_state', {});
       assert.deepEqual(
         { active: state.value.hotkey.active, reason: state.value.hotkey.problem.reason },
         { active: false, reason: 'taken' },
@@ -343,7 +343,7 @@ describe('keyboard launcher', { timeout: SUITE_TIMEOUT_MS }, () => {
       });
       assert.equal((await app.startSecond().exited).code, 0, 'the second start hands over');
       const { browser, page } = await connectToPage(app.port, null, { untilStarted: true });
-      const state = await page.evaluate(() => window.ankerpadHost.invoke('get_launcher_state', {}));
+      const state = await page.evaluate(() => window.ankerpadHost.invoke('get_hotkey_state', {}));
       await browser.close();
       return { text, state, started };
     }

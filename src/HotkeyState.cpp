@@ -1,4 +1,4 @@
-#include "LauncherSettings.h"
+#include "HotkeyState.h"
 
 namespace ankerpad {
 

@@ -8,7 +8,7 @@
 
 namespace ankerpad {
 
-// The keyboard launcher's settings in the document: top-level keys that older versions carry
+// The global shortcut's and the autostart's settings in the document: top-level keys that older versions carry
 // along unread.
 inline const QString kDefaultHotkey = QStringLiteral("Ctrl+Alt+Space");
 

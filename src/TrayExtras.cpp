@@ -1,4 +1,4 @@
-#include "TrayLauncher.h"
+#include "TrayExtras.h"
 
 #include <algorithm>
 #include <array>
@@ -14,14 +14,14 @@ QString tray_ids::openCard(const QString& cardId) {
 
 namespace {
 
-struct LauncherLabels {
+struct ExtraLabels {
     std::string_view code;
     const char* openAll;
     const char* settings;
 };
 
 // German first, for every code that is not one of the others (as the deck's labels).
-constexpr std::array<LauncherLabels, 6> kLabelSets{{
+constexpr std::array<ExtraLabels, 6> kLabelSets{{
     {"de", "▶  Alle öffnen", "⚙  Einstellungen…"},
     {"en", "▶  Open all", "⚙  Settings…"},
     {"fr", "▶  Tout ouvrir", "⚙  Paramètres…"},
@@ -30,11 +30,11 @@ constexpr std::array<LauncherLabels, 6> kLabelSets{{
     {"zh", "▶  全部打开", "⚙  设置…"},
 }};
 
-const LauncherLabels& labelsFor(const json& document) {
+const ExtraLabels& labelsFor(const json& document) {
     if (document.is_object()) {
         const auto lang = document.find("lang");
         if (lang != document.end() && lang->is_string()) {
-            for (const LauncherLabels& labels : kLabelSets) {
+            for (const ExtraLabels& labels : kLabelSets) {
                 if (lang->get_ref<const std::string&>() == labels.code) return labels;
             }
         }
@@ -60,9 +60,9 @@ QString cardId(const json& card) {
 
 }  // namespace
 
-TrayMenuModel buildLauncherTrayMenu(const json& document) {
+TrayMenuModel buildTrayMenuWithExtras(const json& document) {
     TrayMenuModel menu = buildTrayMenuModel(document);
-    const LauncherLabels& labels = labelsFor(document);
+    const ExtraLabels& labels = labelsFor(document);
 
     // The deck's menu has one submenu per card, in list order, after the open item and a line.
     const auto cards = document.is_object() ? document.find("cards") : document.end();
@@ -93,7 +93,7 @@ TrayMenuModel buildLauncherTrayMenu(const json& document) {
 
 std::vector<QString> cardToolItems(const json& document, const QString& cardId) {
     const QString openId = tray_ids::openCard(cardId);
-    for (const TrayMenuEntry& entry : buildLauncherTrayMenu(document)) {
+    for (const TrayMenuEntry& entry : buildTrayMenuWithExtras(document)) {
         if (entry.kind != TrayMenuEntry::Kind::Submenu) continue;
         const bool isThisCard = std::any_of(entry.children.begin(), entry.children.end(),
                                             [&](const TrayMenuEntry& child) { return child.id == openId; });
@@ -107,7 +107,7 @@ std::vector<QString> cardToolItems(const json& document, const QString& cardId) 
     return {};
 }
 
-bool handleLauncherTrayClick(const QString& id, const LauncherClickTargets& targets) {
+bool handleTrayExtrasClick(const QString& id, const TrayExtrasTargets& targets) {
     if (id == tray_ids::settings) {
         if (targets.openSettings) targets.openSettings();
         return true;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
-#include "TrayLauncher.h"
+#include "TrayExtras.h"
 
 namespace ankerpad {
 namespace {
@@ -34,16 +34,16 @@ struct OpenAllClick {
 
 OpenAllClick clickOpenAll(const json& document) {
     OpenAllClick click;
-    const LauncherClickTargets targets{{},
+    const TrayExtrasTargets targets{{},
                                        [&](const QString& card) { click.asked = card; },
                                        [&] { return document; },
                                        [&](const QString& tool) { click.started.push_back(tool); }};
-    EXPECT_TRUE(handleLauncherTrayClick(tray_ids::openCard(QStringLiteral("many")), targets));
+    EXPECT_TRUE(handleTrayExtrasClick(tray_ids::openCard(QStringLiteral("many")), targets));
     return click;
 }
 
-TEST(TrayLauncherTest, CardsGetAnOpenAllItemAfterTheirToolsAndTheSettingsItemStandsBeforeQuit) {
-    const TrayMenuModel menu = buildLauncherTrayMenu(deckWith(2, "fr"));
+TEST(TrayExtrasTest, CardsGetAnOpenAllItemAfterTheirToolsAndTheSettingsItemStandsBeforeQuit) {
+    const TrayMenuModel menu = buildTrayMenuWithExtras(deckWith(2, "fr"));
     ASSERT_EQ(menu.size(), 9u) << "open, line, four cards, line, settings, quit";
     EXPECT_EQ(menu[7].id, QStringLiteral("settings"));
     EXPECT_EQ(menu[7].label, QStringLiteral("⚙  Paramètres…"));
@@ -62,7 +62,7 @@ TEST(TrayLauncherTest, CardsGetAnOpenAllItemAfterTheirToolsAndTheSettingsItemSta
     EXPECT_FALSE(menu[5].children[2].enabled) << "no tool of the card can start";
 }
 
-TEST(TrayLauncherTest, OpenAllStartsTheToolsInOrderUpToFiveAndAsksThePageAboveThat) {
+TEST(TrayExtrasTest, OpenAllStartsTheToolsInOrderUpToFiveAndAsksThePageAboveThat) {
     struct Case {
         int tools;
         int started;
@@ -81,14 +81,14 @@ TEST(TrayLauncherTest, OpenAllStartsTheToolsInOrderUpToFiveAndAsksThePageAboveTh
     }
 }
 
-TEST(TrayLauncherTest, ProgramsAndPathsFromElsewhereAskInTheWindowAndTheirCardIsOpenedThere) {
+TEST(TrayExtrasTest, ProgramsAndPathsFromElsewhereAskInTheWindowAndTheirCardIsOpenedThere) {
     json document = deckWith(2);
     json& tools = document["cards"][0]["tools"];
     tools.push_back({{"id", "prog"}, {"url", "/opt/a.exe"}, {"type", "local"}, {"trusted", false}});
     tools.push_back({{"id", "own"}, {"url", "/opt/b.exe"}, {"type", "local"}, {"trusted", true}});
     tools.push_back({{"id", "site"}, {"url", "https://x.test"}, {"type", "link"}, {"trusted", false}});
 
-    const TrayMenuModel menu = buildLauncherTrayMenu(document);
+    const TrayMenuModel menu = buildTrayMenuWithExtras(document);
     const auto& items = menu[2].children;
     EXPECT_EQ(items[2].id, tray_ids::askFirst(QStringLiteral("many"), QStringLiteral("prog")));
     EXPECT_TRUE(items[2].enabled);
@@ -101,19 +101,19 @@ TEST(TrayLauncherTest, ProgramsAndPathsFromElsewhereAskInTheWindowAndTheirCardIs
     EXPECT_EQ(asked, QStringLiteral("many"));
 }
 
-TEST(TrayLauncherTest, ClicksOnOtherItemsAndOnCardsThatAreGoneDoNothing) {
+TEST(TrayExtrasTest, ClicksOnOtherItemsAndOnCardsThatAreGoneDoNothing) {
     int settings = 0;
     std::vector<QString> started;
-    const LauncherClickTargets targets{[&] { ++settings; }, [](const QString&) { FAIL(); },
+    const TrayExtrasTargets targets{[&] { ++settings; }, [](const QString&) { FAIL(); },
                                        [] { return deckWith(3); },
                                        [&](const QString& tool) { started.push_back(tool); }};
-    EXPECT_TRUE(handleLauncherTrayClick(QStringLiteral("settings"), targets));
+    EXPECT_TRUE(handleTrayExtrasClick(QStringLiteral("settings"), targets));
     EXPECT_EQ(settings, 1);
-    EXPECT_TRUE(handleLauncherTrayClick(tray_ids::openCard(QStringLiteral("deleted")), targets));
-    EXPECT_TRUE(handleLauncherTrayClick(tray_ids::openCard(QStringLiteral("dead")), targets));
+    EXPECT_TRUE(handleTrayExtrasClick(tray_ids::openCard(QStringLiteral("deleted")), targets));
+    EXPECT_TRUE(handleTrayExtrasClick(tray_ids::openCard(QStringLiteral("dead")), targets));
     EXPECT_TRUE(started.empty()) << "a gone card and a card of disabled tools start nothing";
     for (const char* other : {"open", "quit", "noop", "card"}) {
-        EXPECT_FALSE(handleLauncherTrayClick(QString::fromUtf8(other), targets)) << other;
+        EXPECT_FALSE(handleTrayExtrasClick(QString::fromUtf8(other), targets)) << other;
     }
 }
 

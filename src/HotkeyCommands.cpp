@@ -1,4 +1,4 @@
-#include "LauncherCommands.h"
+#include "HotkeyCommands.h"
 
 namespace ankerpad {
 
@@ -16,8 +16,8 @@ json autostartState(const platform::Autostart& autostart) {
 
 }  // namespace
 
-void registerLauncherCommands(CommandRegistry& registry, const LauncherServices& services) {
-    registry.add("get_launcher_state", {}, [services](const json&) -> CommandResult {
+void registerHotkeyCommands(CommandRegistry& registry, const HotkeyServices& services) {
+    registry.add("get_hotkey_state", {}, [services](const json&) -> CommandResult {
         json answer = autostartState(services.autostart);
         answer["hotkey"] = services.hotkey.state();
         return answer;
