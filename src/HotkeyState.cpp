@@ -24,19 +24,6 @@ json problemJson(const char* reason, const QString& detail) {
 
 }  // namespace
 
-QString storedHotkey(const json& document) {
-    if (!document.is_object()) return kDefaultHotkey;
-    const auto found = document.find("hotkey");
-    if (found == document.end() || !found->is_string()) return kDefaultHotkey;
-    return QString::fromStdString(found->get_ref<const std::string&>());
-}
-
-bool storedAutostart(const json& document) {
-    if (!document.is_object()) return false;
-    const auto found = document.find("autostart");
-    return found != document.end() && found->is_boolean() && found->get<bool>();
-}
-
 json HotkeyState::state() const {
     return json{{"hotkey", m_hotkey.toStdString()}, {"active", m_active}, {"problem", m_problem}};
 }

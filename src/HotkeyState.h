@@ -8,17 +8,6 @@
 
 namespace ankerpad {
 
-// The global shortcut's and the autostart's settings in the document: top-level keys that older versions carry
-// along unread.
-inline const QString kDefaultHotkey = QStringLiteral("Ctrl+Alt+Space");
-
-// `hotkey`: the stored text; the default when the key is missing or holds no text. Empty
-// means the user turned the shortcut off.
-QString storedHotkey(const nlohmann::json& document);
-
-// `autostart`: true only when it is stored as true.
-bool storedAutostart(const nlohmann::json& document);
-
 // The global shortcut as the user wants it and as the system has it.
 class HotkeyState {
 public:

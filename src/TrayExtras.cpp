@@ -4,6 +4,8 @@
 #include <array>
 #include <string_view>
 
+#include "DocumentKeys.h"
+
 namespace ankerpad {
 
 using nlohmann::json;
@@ -31,13 +33,9 @@ constexpr std::array<ExtraLabels, 6> kLabelSets{{
 }};
 
 const ExtraLabels& labelsFor(const json& document) {
-    if (document.is_object()) {
-        const auto lang = document.find("lang");
-        if (lang != document.end() && lang->is_string()) {
-            for (const ExtraLabels& labels : kLabelSets) {
-                if (lang->get_ref<const std::string&>() == labels.code) return labels;
-            }
-        }
+    const std::string_view lang = storedLang(document);
+    for (const ExtraLabels& labels : kLabelSets) {
+        if (lang == labels.code) return labels;
     }
     return kLabelSets.front();
 }
@@ -65,25 +63,23 @@ TrayMenuModel buildTrayMenuWithExtras(const json& document) {
     const ExtraLabels& labels = labelsFor(document);
 
     // The deck's menu has one submenu per card, in list order, after the open item and a line.
-    const auto cards = document.is_object() ? document.find("cards") : document.end();
-    if (document.is_object() && cards != document.end() && cards->is_array()) {
-        constexpr std::size_t firstCard = 2;
-        for (std::size_t i = 0; i < cards->size() && firstCard + i < menu.size(); ++i) {
-            TrayMenuEntry& submenu = menu[firstCard + i];
-            const QString id = cardId((*cards)[i]);
-            if (submenu.kind != TrayMenuEntry::Kind::Submenu || id.isEmpty()) continue;
-            bool anyTool = false;
-            bool anyEnabled = false;
-            for (const TrayMenuEntry& child : submenu.children) {
-                if (!isToolItem(child)) continue;
-                anyTool = true;
-                anyEnabled = anyEnabled || child.enabled;
-            }
-            if (!anyTool) continue;
-            submenu.children.push_back(TrayMenuEntry::separator());
-            submenu.children.push_back(
-                TrayMenuEntry::item(tray_ids::openCard(id), QString::fromUtf8(labels.openAll), anyEnabled));
+    const json& cards = storedCards(document);
+    constexpr std::size_t firstCard = 2;
+    for (std::size_t i = 0; i < cards.size() && firstCard + i < menu.size(); ++i) {
+        TrayMenuEntry& submenu = menu[firstCard + i];
+        const QString id = cardId(cards[i]);
+        if (submenu.kind != TrayMenuEntry::Kind::Submenu || id.isEmpty()) continue;
+        bool anyTool = false;
+        bool anyEnabled = false;
+        for (const TrayMenuEntry& child : submenu.children) {
+            if (!isToolItem(child)) continue;
+            anyTool = true;
+            anyEnabled = anyEnabled || child.enabled;
         }
+        if (!anyTool) continue;
+        submenu.children.push_back(TrayMenuEntry::separator());
+        submenu.children.push_back(
+            TrayMenuEntry::item(tray_ids::openCard(id), QString::fromUtf8(labels.openAll), anyEnabled));
     }
     // Before the quit item, which stays last.
     menu.insert(menu.end() - 1,

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "DocumentKeys.h"
 #include "TextRules.h"
 #include "platform/Environment.h"
 
@@ -71,11 +72,9 @@ constexpr std::array<Labels, 6> kLabelSets{{
 
 // Only an exact, lower-case code picks a set; "EN", "de", "xx" and a missing member are German.
 const Labels& labelsFor(const json& document) {
-    const json* lang = document.is_object() && document.contains("lang") ? &document.at("lang") : nullptr;
-    if (lang && lang->is_string()) {
-        for (const Labels& labels : kLabelSets) {
-            if (lang->get_ref<const std::string&>() == labels.code) return labels;
-        }
+    const std::string_view lang = storedLang(document);
+    for (const Labels& labels : kLabelSets) {
+        if (lang == labels.code) return labels;
     }
     return kLabelSets.front();
 }
@@ -173,11 +172,11 @@ TrayMenuModel buildTrayMenuModel(const json& document) {
     menu.push_back(TrayMenuEntry::item(tray_ids::open, u(labels.open), true));
     menu.push_back(TrayMenuEntry::separator());
 
-    const json* cards = listMember(document, "cards");
-    if (!cards || cards->empty()) {
+    const json& cards = storedCards(document);
+    if (cards.empty()) {
         menu.push_back(TrayMenuEntry::item(tray_ids::noCards, u(labels.noCards), false));
     } else {
-        for (const json& card : *cards) menu.push_back(cardSubmenu(card, labels));
+        for (const json& card : cards) menu.push_back(cardSubmenu(card, labels));
     }
 
     menu.push_back(TrayMenuEntry::separator());

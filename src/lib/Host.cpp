@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <iostream>
 
+#include "../DocumentKeys.h"
 #include "../DropCommands.h"
 #include "../HostCommands.h"
 #include "../HotkeyCommands.h"

@@ -79,28 +79,6 @@ TEST(ShortcutTextTest, RefusesTheCombinationsOtherProgramsNeedLikeThePage) {
     }
 }
 
-TEST(HotkeySettingsTest, StoredValuesFallBackToTheirDefaults) {
-    struct Case {
-        const char* document;
-        const char* hotkey;
-        bool autostart;
-    };
-    const Case cases[] = {
-        {R"({})", "Ctrl+Alt+Space", false},
-        {R"([])", "Ctrl+Alt+Space", false},
-        {R"({"hotkey": null, "autostart": "true"})", "Ctrl+Alt+Space", false},
-        {R"({"hotkey": 5, "autostart": 1})", "Ctrl+Alt+Space", false},
-        {R"({"hotkey": "", "autostart": true})", "", true},
-        {R"({"hotkey": "Ctrl+Shift+K", "autostart": false})", "Ctrl+Shift+K", false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.document);
-        const json document = json::parse(c.document);
-        EXPECT_EQ(storedHotkey(document), QString::fromUtf8(c.hotkey));
-        EXPECT_EQ(storedAutostart(document), c.autostart);
-    }
-}
-
 class HotkeyStateTest : public ::testing::Test {
 protected:
     test::FakeGlobalShortcut shortcut;
