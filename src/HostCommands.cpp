@@ -19,23 +19,24 @@ QString stringArg(const json& args, const char* key) {
 }
 
 // null on success, the error text otherwise
-CommandResult nullOr(const ErrorText& error) {
-    if (error) return Failure{*error};
+CommandResult nullOr(const Outcome& outcome) {
+    if (!outcome.ok()) return Failure{outcome.error()};
     return json(nullptr);
 }
 
 // The tray's menu after a save; a failure keeps the previous menu and is written down.
 void refreshTrayAfterSave(const HostServices& services, const json& document) {
     if (!services.refreshTray) return;
-    ErrorText error;
+    Outcome refreshed = Outcome::success();
     try {
-        error = services.refreshTray(document);
+        refreshed = services.refreshTray(document);
     } catch (const std::exception& thrown) {
-        error = QString::fromUtf8(thrown.what());
+        refreshed = Failure{QString::fromUtf8(thrown.what())};
     } catch (...) {
-        error = QStringLiteral("unbekannter Fehler");
+        refreshed = Failure{QStringLiteral("unbekannter Fehler")};
     }
-    if (error) services.diagnostics << "Tray-Menü nicht erneuert: " << error->toStdString() << std::endl;
+    if (!refreshed.ok())
+        services.diagnostics << "Tray-Menü nicht erneuert: " << refreshed.error().toStdString() << std::endl;
 }
 
 }  // namespace
@@ -73,14 +74,15 @@ void registerHostCommands(CommandRegistry& registry, const HostServices& service
     registry.add("save_settings", {{"data", ArgType::AnyJson}},
                  [services](const json& args) -> CommandResult {
                      const json& document = args.at("data");
-                     if (auto error = services.store.store(document)) return Failure{*error};
+                     if (const Outcome stored = services.store.store(document); !stored.ok())
+                         return Failure{stored.error()};
                      refreshTrayAfterSave(services, document);
                      return json(nullptr);
                  });
 
     registry.addAsync("launch_exe", {{"exePath", ArgType::String}}, [services](const json& args, Reply reply) {
         services.actions.launchProgram(stringArg(args, "exePath"),
-                                       [reply](const ErrorText& error) { reply(nullOr(error)); });
+                                       [reply](const Outcome& outcome) { reply(nullOr(outcome)); });
     });
 
     registry.add("open_url", {{"url", ArgType::String}}, [services](const json& args) {
@@ -89,7 +91,7 @@ void registerHostCommands(CommandRegistry& registry, const HostServices& service
 
     registry.addAsync("open_path", {{"targetPath", ArgType::String}}, [services](const json& args, Reply reply) {
         services.actions.openPath(stringArg(args, "targetPath"),
-                                  [reply](const ErrorText& error) { reply(nullOr(error)); });
+                                  [reply](const Outcome& outcome) { reply(nullOr(outcome)); });
     });
 
     // true, false, or null where the file system gave no answer in time. The answer comes when

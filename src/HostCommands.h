@@ -19,7 +19,7 @@ struct HostServices {
     platform::SaveDialog& saveDialog;
     // Replaces the tray menu after a save with one for the saved document and answers why it
     // could not; empty while there is no tray icon.
-    std::function<ErrorText(const nlohmann::json& saved)> refreshTray;
+    std::function<Outcome(const nlohmann::json& saved)> refreshTray;
     // Where a tray menu that could not be rebuilt is reported: the save itself went through, so
     // there is no caller to tell.
     std::ostream& diagnostics = std::cerr;

@@ -30,8 +30,8 @@ void registerHotkeyCommands(CommandRegistry& registry, const HotkeyServices& ser
 
     registry.add("set_autostart", {{"enabled", ArgType::Boolean}},
                  [services](const json& args) -> CommandResult {
-                     if (auto error = services.autostart.setEnabled(args.at("enabled").get<bool>()))
-                         return Failure{*error};
+                     const Outcome set = services.autostart.setEnabled(args.at("enabled").get<bool>());
+                     if (!set.ok()) return Failure{set.error()};
                      return autostartState(services.autostart);
                  });
 }

@@ -38,31 +38,31 @@ void LaunchActions::checkPath(const QString& path, PathProbe::Answer answer) con
 
 void LaunchActions::launchProgram(const QString& exePath, Done done) const {
     const QString path = usedForm(exePath);
-    if (!text::hasExeExtension(path)) return done(QStringLiteral("Nur .exe Dateien erlaubt"));
+    if (!text::hasExeExtension(path)) return done(Failure{QStringLiteral("Nur .exe Dateien erlaubt")});
     m_probe.exists(path, [this, path, done](std::optional<bool> exists) {
-        if (!exists) return done(noAnswerText(path));
-        if (!*exists) return done(QStringLiteral("Datei nicht gefunden: ") + path);
+        if (!exists) return done(Failure{noAnswerText(path)});
+        if (!*exists) return done(Failure{QStringLiteral("Datei nicht gefunden: ") + path});
         done(m_launcher.startDetached(path));
     });
 }
 
-ErrorText LaunchActions::openWebAddress(const QString& url) const {
+Outcome LaunchActions::openWebAddress(const QString& url) const {
     const QString address = text::trimmed(url);
     if (!text::hasWebScheme(address)) {
-        return QStringLiteral("Ungültiges URL-Protokoll. Nur https:// und http:// erlaubt.");
+        return Failure{QStringLiteral("Ungültiges URL-Protokoll. Nur https:// und http:// erlaubt.")};
     }
     return m_opener.openWebAddress(address);
 }
 
 void LaunchActions::openPath(const QString& targetPath, Done done) const {
     const QString cleaned = text::cleanedPath(targetPath);
-    if (cleaned.isEmpty()) return done(QStringLiteral("Kein Pfad angegeben."));
+    if (cleaned.isEmpty()) return done(Failure{QStringLiteral("Kein Pfad angegeben.")});
     if (text::hasWebScheme(cleaned))
-        return done(QStringLiteral("Weblinks bitte als 🌐 Link anlegen, nicht als Pfad."));
+        return done(Failure{QStringLiteral("Weblinks bitte als 🌐 Link anlegen, nicht als Pfad.")});
     const QString path = m_expand(cleaned);
     m_probe.exists(path, [this, path, done](std::optional<bool> exists) {
-        if (!exists) return done(noAnswerText(path));
-        if (!*exists) return done(QStringLiteral("Pfad nicht gefunden:\n") + path);
+        if (!exists) return done(Failure{noAnswerText(path)});
+        if (!*exists) return done(Failure{QStringLiteral("Pfad nicht gefunden:\n") + path});
         done(m_opener.openPath(path));
     });
 }

@@ -4,7 +4,7 @@
 #include <chrono>
 #include <functional>
 
-#include "ErrorText.h"
+#include "Outcome.h"
 #include "PathProbe.h"
 #include "platform/Opener.h"
 #include "platform/ProcessLauncher.h"
@@ -23,7 +23,7 @@ inline constexpr std::chrono::milliseconds kPathLookupLimit{3000};
 // through `done`, once.
 class LaunchActions {
 public:
-    using Done = std::function<void(ErrorText)>;
+    using Done = std::function<void(Outcome)>;
     using Expand = std::function<QString(const QString&)>;
 
     // `expand` defaults to this user's environment; `probe` must outlive the actions.
@@ -35,7 +35,7 @@ public:
     void launchProgram(const QString& exePath, Done done) const;
 
     // A web address: only http:// and https://, in any letter case; handed on unchanged.
-    ErrorText openWebAddress(const QString& url) const;
+    Outcome openWebAddress(const QString& url) const;
 
     // A file, folder or share: must be given, must not be a web address, must exist.
     void openPath(const QString& targetPath, Done done) const;

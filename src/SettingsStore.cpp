@@ -49,12 +49,12 @@ CopyOutcome copyReplacing(const fs::path& from, const fs::path& to) {
     const auto bytes = readBytes(from);
     if (!bytes.ok()) return {CopyOutcome::Kind::SourceUnreadable, bytes.error()};
     const fs::path passing = companionPath(to, "tmp");
-    auto error = platform::writeDurably(passing, bytes.value());
-    if (!error) error = platform::replaceFile(passing, to);
-    if (error) {
+    Outcome written = platform::writeDurably(passing, bytes.value());
+    if (written.ok()) written = platform::replaceFile(passing, to);
+    if (!written.ok()) {
         std::error_code ignored;
         fs::remove(passing, ignored);
-        return {CopyOutcome::Kind::WriteFailed, *error};
+        return {CopyOutcome::Kind::WriteFailed, written.error()};
     }
     return {CopyOutcome::Kind::Done, {}};
 }
@@ -69,10 +69,10 @@ CopyOutcome backUp(const fs::path& settings, const fs::path& backup) {
     if (fs::is_regular_file(settings, error)) {
         const fs::path passing = companionPath(backup, "tmp");
         fs::remove(passing, error);
-        if (!platform::addHardLink(settings, passing)) {
-            if (auto replaceError = platform::replaceFile(passing, backup)) {
+        if (platform::addHardLink(settings, passing).ok()) {
+            if (const Outcome replaced = platform::replaceFile(passing, backup); !replaced.ok()) {
                 fs::remove(passing, error);
-                return {CopyOutcome::Kind::WriteFailed, *replaceError};
+                return {CopyOutcome::Kind::WriteFailed, replaced.error()};
             }
             return {CopyOutcome::Kind::Done, {}};
         }
@@ -162,30 +162,30 @@ const json& SettingsStore::loadAtStart() {
     return m_kept.document;
 }
 
-ErrorText SettingsStore::store(const json& document) const {
+Outcome SettingsStore::store(const json& document) const {
     const auto path = settingsPath();
-    if (!path.ok()) return path.error();
+    if (!path.ok()) return Failure{path.error()};
     const fs::path& target = path.value();
     m_kept = {};
 
     std::error_code error;
     fs::create_directories(target.parent_path(), error);
-    if (error) return systemText(error);
+    if (error) return Failure{systemText(error)};
 
     // The backup is the user's way back; a file that can be read but not backed up is kept.
     // One that cannot be read at all is no deck the user could get back either way.
     if (somethingExists(target) && !isFolder(target)) {
         const CopyOutcome backup = backUp(target, companionPath(target, "bak"));
-        if (backup.kind == CopyOutcome::Kind::WriteFailed) return backup.error;
+        if (backup.kind == CopyOutcome::Kind::WriteFailed) return Failure{backup.error};
     }
 
     const auto text = json_text::pretty(document);
-    if (!text.ok()) return text.error();
+    if (!text.ok()) return Failure{text.error()};
 
     const fs::path temporary = companionPath(target, "tmp");
-    if (auto writeError = platform::writeDurably(temporary, text.value())) {
+    if (Outcome written = platform::writeDurably(temporary, text.value()); !written.ok()) {
         fs::remove(temporary, error);  // a half-written file is of no use to anyone
-        return writeError;
+        return written;
     }
     return platform::replaceFile(temporary, target);
 }

@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "ErrorText.h"
+#include "Outcome.h"
 #include "Expected.h"
 
 namespace ankerpad {
@@ -45,7 +45,7 @@ public:
     // Writes the document in its file format through `.tmp` and a rename, after copying the
     // previous file to `.bak`. Answers the plain text of the first error. A previous file that
     // can be read but not backed up is not replaced.
-    ErrorText store(const nlohmann::json& document) const;
+    Outcome store(const nlohmann::json& document) const;
 
 private:
     struct Kept {

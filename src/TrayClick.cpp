@@ -32,8 +32,9 @@ void handleTrayClick(const QString& id, const TrayClickTargets& targets) {
 
     // The stream outlives every launch: it is the process's error output, or a test's.
     std::ostream* errors = &targets.errors;
-    const auto report = [errors](const ErrorText& error) {
-        if (error) *errors << "Tray-Launch fehlgeschlagen: " << error->toStdString() << '\n' << std::flush;
+    const auto report = [errors](const Outcome& outcome) {
+        if (!outcome.ok())
+            *errors << "Tray-Launch fehlgeschlagen: " << outcome.error().toStdString() << '\n' << std::flush;
     };
     if (kind == u"local") {
         targets.actions.launchProgram(target, report);

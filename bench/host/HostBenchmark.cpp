@@ -175,7 +175,8 @@ int main(int argc, char* argv[]) {
     std::vector<double> storeMs, floorMs;
     for (int round = 0; round < kRounds; ++round) {
         auto start = Clock::now();
-        if (auto error = store.store(deck)) std::cerr << error->toStdString() << '\n';
+        if (const ankerpad::Outcome stored = store.store(deck); !stored.ok())
+            std::cerr << stored.error().toStdString() << '\n';
         storeMs.push_back(elapsedMs(start));
 #ifndef _WIN32
         start = Clock::now();

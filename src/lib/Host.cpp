@@ -146,7 +146,7 @@ Expected<Host::Start> Host::start() {
                      [this] { showWindow(); });
 
     HostServices services{m_store, m_actions, m_saveDialog, [this](const nlohmann::json& saved) {
-                              return m_tray ? m_tray->rebuildMenu(saved) : ErrorText();
+                              return m_tray ? m_tray->rebuildMenu(saved) : Outcome::success();
                           }};
     services.pathChecked = [this](const std::string& path, std::optional<bool> exists) {
         if (!m_channel) return;
@@ -169,28 +169,28 @@ Expected<Host::Start> Host::start() {
     startHotkeyAndAutostart(stored);
     m_channel = std::make_unique<CommandChannel>(m_registry);
 
-    if (auto error = createTray(stored)) return Failure{*error};
+    if (const Outcome tray = createTray(stored); !tray.ok()) return Failure{tray.error()};
     // Started with the session, the program waits in the tray until it is called.
     if (m_stayInTray) return Start::Running;
-    if (auto error = ensureWindow()) return Failure{*error};
+    if (const Outcome window = ensureWindow(); !window.ok()) return Failure{window.error()};
     m_window->show();
     m_window->raise();
     m_window->activateWindow();
     return Start::Running;
 }
 
-ErrorText Host::ensureWindow() {
-    if (m_window) return std::nullopt;
-    if (auto error = createWindow()) return error;
+Outcome Host::ensureWindow() {
+    if (m_window) return Outcome::success();
+    if (Outcome created = createWindow(); !created.ok()) return created;
     createLifecycle();
     m_window->placeCentred();
-    return std::nullopt;
+    return Outcome::success();
 }
 
 void Host::showWindow() {
-    if (auto error = ensureWindow()) {
+    if (const Outcome window = ensureWindow(); !window.ok()) {
         // Only a program built without its own resources gets here; it cannot show anything.
-        std::cerr << "Fehler beim Starten von Ankerpad: " << error->toStdString() << std::endl;
+        std::cerr << "Fehler beim Starten von Ankerpad: " << window.error().toStdString() << std::endl;
         QCoreApplication::exit(1);
         return;
     }
@@ -249,7 +249,7 @@ void Host::onShortcut() {
     if (m_channel) m_channel->tell(QStringLiteral("summon"));
 }
 
-ErrorText Host::createWindow() {
+Outcome Host::createWindow() {
     // Chosen first: a log line that is switched off does not evaluate its arguments.
     const QString rendering = platform::chooseRendering();
     qCDebug(lcRendering).noquote() << "rendering:" << rendering;
@@ -261,19 +261,19 @@ ErrorText Host::createWindow() {
     m_saveDialog.setParent(m_window.get());
     m_drops = std::make_unique<ExternalDrops>(*m_window);
     qApp->installEventFilter(m_drops.get());
-    if (auto error = installPageBridge(m_window->page(), *m_channel)) return error;
+    if (Outcome bridged = installPageBridge(m_window->page(), *m_channel); !bridged.ok()) return bridged;
     QWebEnginePage* page = &m_window->page();
     m_channel->setCaller([page] { return page->url(); }, app_scheme::isAppUrl);
     m_window->page().load(app_scheme::pageUrl());
-    return std::nullopt;
+    return Outcome::success();
 }
 
-ErrorText Host::createTray(const nlohmann::json& stored) {
+Outcome Host::createTray(const nlohmann::json& stored) {
     m_tray = std::make_unique<TrayController>(
         m_store, [this](const QString& id) { onTrayClick(id); }, [this] { showWindow(); });
-    if (auto error = m_tray->rebuildMenu(stored)) return error;
+    if (Outcome built = m_tray->rebuildMenu(stored); !built.ok()) return built;
     const auto icon = programIcon();
-    if (!icon.ok()) return icon.error();
+    if (!icon.ok()) return Failure{icon.error()};
     // Also the icon of the window, which may be made later.
     QApplication::setWindowIcon(icon.value());
     return m_tray->create(icon.value());

@@ -50,12 +50,12 @@ public:
 private:
     // The window and its page exist from the first show on: a start with the session waits in
     // the tray without the engine's page, its renderer and the window's buffers.
-    ErrorText ensureWindow();
-    ErrorText createWindow();
+    Outcome ensureWindow();
+    Outcome createWindow();
     void createLifecycle();
     // Creates the window if need be, then shows it (see showMainWindow).
     void showWindow();
-    ErrorText createTray(const nlohmann::json& stored);
+    Outcome createTray(const nlohmann::json& stored);
     void onTrayClick(const QString& id);
     void startHotkeyAndAutostart(const nlohmann::json& stored);
     void onShortcut();

@@ -18,13 +18,13 @@ Expected<QString> readResource(const QString& path) {
 
 }  // namespace
 
-ErrorText installPageBridge(QWebEnginePage& page, QObject& hostObject) {
+Outcome installPageBridge(QWebEnginePage& page, QObject& hostObject) {
     // Qt's client library is injected rather than loaded by the page: the page's content
     // security policy allows no script from the qrc scheme, and injected scripts are exempt.
     const auto channelLibrary = readResource(QStringLiteral(":/qtwebchannel/qwebchannel.js"));
-    if (!channelLibrary.ok()) return channelLibrary.error();
+    if (!channelLibrary.ok()) return Failure{channelLibrary.error()};
     const auto bridge = readResource(QStringLiteral(":/host/host-bridge.js"));
-    if (!bridge.ok()) return bridge.error();
+    if (!bridge.ok()) return Failure{bridge.error()};
 
     auto* channel = new QWebChannel(&page);
     channel->registerObject(QStringLiteral("ankerpadHost"), &hostObject);
@@ -38,7 +38,7 @@ ErrorText installPageBridge(QWebEnginePage& page, QObject& hostObject) {
     script.setWorldId(QWebEngineScript::MainWorld);
     script.setRunsOnSubFrames(false);
     page.scripts().insert(script);
-    return std::nullopt;
+    return Outcome::success();
 }
 
 }  // namespace ankerpad

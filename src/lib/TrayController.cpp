@@ -37,12 +37,12 @@ TrayController::~TrayController() {
     if (m_icon) m_icon->setContextMenu(nullptr);
 }
 
-ErrorText TrayController::rebuildMenu(const nlohmann::json& document) {
+Outcome TrayController::rebuildMenu(const nlohmann::json& document) {
     std::unique_ptr<QMenu> menu;
     try {
         menu = createTrayMenu(buildTrayMenuWithExtras(document), m_onClick);
     } catch (const std::exception& error) {
-        return QString::fromUtf8(error.what());
+        return Failure{QString::fromUtf8(error.what())};
     }
     // Swapping the menu under the user's pointer would close it: a save that arrives while it is
     // open (the window lost the focus to the tray click) waits until it has closed.
@@ -53,10 +53,10 @@ ErrorText TrayController::rebuildMenu(const nlohmann::json& document) {
             connect(m_menu.get(), &QMenu::aboutToHide, this, &TrayController::installPending,
                     static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
         }
-        return std::nullopt;
+        return Outcome::success();
     }
     install(std::move(menu));
-    return std::nullopt;
+    return Outcome::success();
 }
 
 void TrayController::installPending() {
@@ -71,9 +71,9 @@ void TrayController::install(std::unique_ptr<QMenu> menu) {
     m_menu = std::move(menu);
 }
 
-ErrorText TrayController::create(const QIcon& icon) {
+Outcome TrayController::create(const QIcon& icon) {
     if (!m_menu) {
-        if (auto error = rebuildMenu()) return error;
+        if (Outcome built = rebuildMenu(); !built.ok()) return built;
     }
     m_icon = new QSystemTrayIcon(icon, this);
     m_icon->setObjectName(identity::trayIdentifier);
@@ -84,7 +84,7 @@ ErrorText TrayController::create(const QIcon& icon) {
         if (reason == QSystemTrayIcon::Trigger && m_onShow) m_onShow();
     });
     m_icon->show();
-    return std::nullopt;
+    return Outcome::success();
 }
 
 }  // namespace ankerpad

@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 
-#include "../ErrorText.h"
+#include "../Outcome.h"
 #include "../SettingsStore.h"
 
 namespace ankerpad {
@@ -26,12 +26,12 @@ public:
 
     // Shows the icon with the menu (built from the stored document unless already built). A missing tray host
     // is no failure: the icon docks when one appears.
-    ErrorText create(const QIcon& icon);
+    Outcome create(const QIcon& icon);
 
     // Replaces the whole menu with one built from `document`, or from the stored document. While
     // the user has the menu open, the new one waits until it closes.
-    ErrorText rebuildMenu(const nlohmann::json& document);
-    ErrorText rebuildMenu() { return rebuildMenu(m_store.loadOrEmpty()); }
+    Outcome rebuildMenu(const nlohmann::json& document);
+    Outcome rebuildMenu() { return rebuildMenu(m_store.loadOrEmpty()); }
 
     // The menu the tray shows now.
     QMenu* menu() const { return m_menu.get(); }

@@ -3,7 +3,7 @@
 #include <QString>
 #include <memory>
 
-#include "../ErrorText.h"
+#include "../Outcome.h"
 #include "../Expected.h"
 
 namespace ankerpad::platform {
@@ -17,7 +17,7 @@ public:
     virtual Expected<bool> isEnabled() const = 0;
 
     // Writes or removes the entry. Removing an entry that is not there succeeds.
-    virtual ErrorText setEnabled(bool enabled) = 0;
+    virtual Outcome setEnabled(bool enabled) = 0;
 };
 
 // The argument the entry starts the program with: it then stays in the tray.

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string_view>
 
-#include "../ErrorText.h"
+#include "../Outcome.h"
 
 // A rename is atomic for readers but not for a power cut: the data must be on the disk before
 // the rename makes it the settings file, or a crash shortly after a save can leave a file of
@@ -13,15 +13,15 @@
 namespace ankerpad::platform {
 
 // Creates `file` or truncates it, writes all of `bytes` and pushes them down to the disk.
-ErrorText writeDurably(const std::filesystem::path& file, std::string_view bytes);
+Outcome writeDurably(const std::filesystem::path& file, std::string_view bytes);
 
 // Renames `from` onto `to`, replacing it, and makes the rename itself durable where the system
 // needs a step for that.
-ErrorText replaceFile(const std::filesystem::path& from, const std::filesystem::path& to);
+Outcome replaceFile(const std::filesystem::path& from, const std::filesystem::path& to);
 
 // Gives the file `existing` the second name `link` (which must not exist yet): no byte is
 // copied and nothing needs to reach the disk but the folder entry. Fails where the file system
 // has no hard links (FAT, some network shares).
-ErrorText addHardLink(const std::filesystem::path& existing, const std::filesystem::path& link);
+Outcome addHardLink(const std::filesystem::path& existing, const std::filesystem::path& link);
 
 }  // namespace ankerpad::platform

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "../ErrorText.h"
+#include "../Outcome.h"
 
 namespace ankerpad::platform {
 
@@ -11,8 +11,8 @@ namespace ankerpad::platform {
 class Opener {
 public:
     virtual ~Opener() = default;
-    virtual ErrorText openWebAddress(const QString& address) = 0;
-    virtual ErrorText openPath(const QString& path) = 0;
+    virtual Outcome openWebAddress(const QString& address) = 0;
+    virtual Outcome openPath(const QString& path) = 0;
 };
 
 }  // namespace ankerpad::platform

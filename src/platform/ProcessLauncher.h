@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "../ErrorText.h"
+#include "../Outcome.h"
 
 namespace ankerpad::platform {
 
@@ -11,7 +11,7 @@ namespace ankerpad::platform {
 class ProcessLauncher {
 public:
     virtual ~ProcessLauncher() = default;
-    virtual ErrorText startDetached(const QString& program) = 0;
+    virtual Outcome startDetached(const QString& program) = 0;
 };
 
 }  // namespace ankerpad::platform

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "../ErrorText.h"
+#include "../Outcome.h"
 
 namespace ankerpad::platform {
 
@@ -17,6 +17,6 @@ void keepStartEnvironment();
 // host's: no sockets of the web engine, no open files; so it neither keeps parts of the host
 // alive after quitting nor can talk to them. The environment and the current folder are the
 // host's.
-ErrorText startIndependentProcess(const QString& program, const QStringList& arguments);
+Outcome startIndependentProcess(const QString& program, const QStringList& arguments);
 
 }  // namespace ankerpad::platform

@@ -27,7 +27,7 @@ struct Host {
                                        ankerpad::HostServices{store, actions, dialog,
                                                               [](const nlohmann::json& saved) {
                                                                   ankerpad::buildTrayMenuModel(saved);
-                                                                  return ankerpad::ErrorText();
+                                                                  return ankerpad::Outcome::success();
                                                               },
                                                               diagnostics});
     }

@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     const auto loaded = store().load();
     if (!loaded.ok()) return 0;  // only a file that cannot be opened gets here
-    if (!store().store(loaded.value())) {
+    if (store().store(loaded.value()).ok()) {
         const auto again = store().load();
         if (!again.ok() || again.value() != loaded.value()) std::abort();
     }

@@ -13,11 +13,11 @@ namespace ankerpad::test {
 // Records every request and answers with a preset outcome.
 class FakeOpener final : public platform::Opener {
 public:
-    ErrorText openWebAddress(const QString& address) override {
+    Outcome openWebAddress(const QString& address) override {
         webAddresses.push_back(address);
         return failWith;
     }
-    ErrorText openPath(const QString& path) override {
+    Outcome openPath(const QString& path) override {
         paths.push_back(path);
         return failWith;
     }
@@ -25,17 +25,17 @@ public:
 
     std::vector<QString> webAddresses;
     std::vector<QString> paths;
-    ErrorText failWith;
+    Outcome failWith = Outcome::success();
 };
 
 class FakeLauncher final : public platform::ProcessLauncher {
 public:
-    ErrorText startDetached(const QString& program) override {
+    Outcome startDetached(const QString& program) override {
         programs.push_back(program);
         return failWith;
     }
     std::vector<QString> programs;
-    ErrorText failWith;
+    Outcome failWith = Outcome::success();
 };
 
 class FakeSaveDialog final : public platform::SaveDialog {

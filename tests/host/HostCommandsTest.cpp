@@ -27,7 +27,7 @@ protected:
         : store([this]() -> Expected<fs::path> { return temp.path() / "data"; }, diagnostics),
           actions(opener, launcher, probe) {
         registerHostCommands(registry, HostServices{store, actions, dialog,
-                                                    [this](const json&) -> ErrorText {
+                                                    [this](const json&) -> Outcome {
                                                         ++trayRefreshes;
                                                         if (trayRefreshThrows)
                                                             throw std::runtime_error("no menu");
@@ -60,7 +60,7 @@ protected:
     CommandRegistry registry;
     int trayRefreshes = 0;
     bool trayRefreshThrows = false;
-    ErrorText trayRefreshError;
+    Outcome trayRefreshError = Outcome::success();
     test::TempFolder home;
     QString documents = home.folder(QStringLiteral("Dokumente"));
 };
@@ -113,7 +113,7 @@ TEST_F(HostCommandsTest, LaunchExeChecksTheExtensionBeforeTheFileAndPassesTheSys
     }
     EXPECT_TRUE(launcher.programs.empty());
 
-    launcher.failWith = QStringLiteral("Exec format error");
+    launcher.failWith = Failure{QStringLiteral("Exec format error")};
     const QString program = temp.file(QStringLiteral("broken.exe"), "not a program");
     EXPECT_EQ(errorOf("launch_exe", {{"exePath", u8(program)}}), QStringLiteral("Exec format error"));
 }
@@ -150,7 +150,7 @@ TEST_F(HostCommandsTest, OpenUrlAcceptsOnlyHttpAndHttpsAndHandsTheAddressOnUncha
             EXPECT_TRUE(opener.webAddresses.empty());
         }
     }
-    opener.failWith = QStringLiteral("Kein Browser");
+    opener.failWith = Failure{QStringLiteral("Kein Browser")};
     EXPECT_EQ(errorOf("open_url", {{"url", "https://example.com"}}), QStringLiteral("Kein Browser"));
 }
 
@@ -184,7 +184,7 @@ TEST_F(HostCommandsTest, OpenPathChecksEmptinessThenWebLinksThenExistence) {
     ASSERT_TRUE(result.ok());
     EXPECT_EQ(opener.paths, std::vector<QString>{folder});
 
-    opener.failWith = QStringLiteral("Kein Dateimanager");
+    opener.failWith = Failure{QStringLiteral("Kein Dateimanager")};
     EXPECT_EQ(errorOf("open_path", {{"targetPath", u8(folder)}}), QStringLiteral("Kein Dateimanager"));
 }
 
@@ -333,19 +333,19 @@ TEST_F(HostCommandsTest, SaveSettingsSucceedsWhenTheTrayMenuCannotBeRebuiltAndSa
     struct Case {
         const char* what;
         bool throws;
-        ErrorText error;
+        Outcome refreshed;
         const char* line;  // nullptr: nothing written
     };
     const Case cases[] = {
-        {"rebuilt", false, std::nullopt, nullptr},
-        {"refused", false, QStringLiteral("Menü voll"), "Tray-Menü nicht erneuert: Menü voll\n"},
-        {"thrown", true, std::nullopt, "Tray-Menü nicht erneuert: no menu\n"},
+        {"rebuilt", false, Outcome::success(), nullptr},
+        {"refused", false, Failure{QStringLiteral("Menü voll")}, "Tray-Menü nicht erneuert: Menü voll\n"},
+        {"thrown", true, Outcome::success(), "Tray-Menü nicht erneuert: no menu\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         diagnostics.str({});
         trayRefreshThrows = c.throws;
-        trayRefreshError = c.error;
+        trayRefreshError = c.refreshed;
         EXPECT_TRUE(call("save_settings", {{"data", json::object()}}).ok());
         EXPECT_EQ(diagnostics.str(), c.line ? std::string(c.line) : std::string());
     }

@@ -226,9 +226,9 @@ TEST(XdgAutostartEntry, RefusesAPathWithALineBreakAndSaysWhy) {
     for (const char* path : {"/opt/zwei\nZeilen/ankerpad", "/opt/wagen\rruecklauf/ankerpad"}) {
         SCOPED_TRACE(path);
         platform::XdgAutostart autostart(entry, QStringLiteral("/p"), QString::fromUtf8(path));
-        const ErrorText error = autostart.setEnabled(true);
-        ASSERT_TRUE(error.has_value());
-        EXPECT_TRUE(error->contains(QStringLiteral("Zeilenumbruch"))) << error->toStdString();
+        const Outcome set = autostart.setEnabled(true);
+        ASSERT_FALSE(set.ok());
+        EXPECT_TRUE(set.error().contains(QStringLiteral("Zeilenumbruch"))) << set.error().toStdString();
         EXPECT_FALSE(QFile::exists(entry));
     }
 }
@@ -329,7 +329,7 @@ TEST_F(AutostartCommandsTest, AFolderThatCannotBeMadeIsReported) {
     temp.file(QStringLiteral("blocker"), "a file where the folder should be");
     platform::XdgAutostart blocked(temp.qpath() + QStringLiteral("/blocker/autostart/x.desktop"),
                                    QStringLiteral("/p"), QStringLiteral("/p"));
-    EXPECT_TRUE(blocked.setEnabled(true).has_value());
+    EXPECT_FALSE(blocked.setEnabled(true).ok());
     EXPECT_FALSE(blocked.isEnabled().value());
 }
 

@@ -125,7 +125,7 @@ TEST_F(SettingsStoreTest, TheDocumentReadAtStartAnswersTheNextLoadOnlyWhileTheFi
         {"nothing happened", [](SettingsStore&) {}, json{{"lang", "de"}}},
         {"another program wrote bytes of the same size",
          [this](SettingsStore&) { writeBytes(settings(), R"({"lang": "en"})"); }, json{{"lang", "en"}}},
-        {"the program saved", [](SettingsStore& s) { ASSERT_FALSE(s.store(json{{"lang", "fr"}})); },
+        {"the program saved", [](SettingsStore& s) { ASSERT_TRUE(test::succeeded(s.store(json{{"lang", "fr"}}))); },
          json{{"lang", "fr"}}},
     };
     for (const auto& c : cases) {
@@ -190,7 +190,7 @@ TEST_F(SettingsStoreTest, LoadAnswersAnEmptyObjectWhenTheFolderCannotBeNamed) {
 TEST_F(SettingsStoreTest, FirstStoreCreatesTheFolderAndWritesTheFileWithoutBackup) {
     const json document =
         json::parse(R"({"lang": "de", "cards": [{"title": "Büro", "tools": []}], "notesSpace": 5.0})");
-    ASSERT_EQ(store().store(document), std::nullopt);
+    ASSERT_TRUE(test::succeeded(store().store(document)));
 
     EXPECT_EQ(readBytes(settings()),
               "{\n  \"cards\": [\n    {\n      \"title\": \"Büro\",\n      \"tools\": []\n    }\n  ],\n"
@@ -203,11 +203,11 @@ TEST_F(SettingsStoreTest, StoreKeepsTheExactPreviousBytesAsBackup) {
     // Hand-written bytes, so that the backup is shown to be a copy and not a re-serialization.
     const std::string handWritten = "{\"cards\":[],  \"lang\":\"fr\"}\n";
     writeBytes(settings(), handWritten);
-    ASSERT_EQ(store().store(json{{"lang", "en"}}), std::nullopt);
+    ASSERT_TRUE(test::succeeded(store().store(json{{"lang", "en"}})));
     EXPECT_EQ(readBytes(companion("bak")), handWritten);
 
     const std::string firstStored = readBytes(settings());
-    ASSERT_EQ(store().store(json{{"lang", "it"}}), std::nullopt);
+    ASSERT_TRUE(test::succeeded(store().store(json{{"lang", "it"}})));
     EXPECT_EQ(readBytes(companion("bak")), firstStored);
     EXPECT_EQ(readBytes(settings()), "{\n  \"lang\": \"it\"\n}");
     EXPECT_FALSE(fs::exists(companion("bak.tmp"))) << "the backup's passing name is left behind";
@@ -215,14 +215,14 @@ TEST_F(SettingsStoreTest, StoreKeepsTheExactPreviousBytesAsBackup) {
 
 TEST_F(SettingsStoreTest, StoreReplacesADamagedFileAfterBackingItUp) {
     writeBytes(settings(), "\xEF\xBB\xBF{broken");
-    ASSERT_EQ(store().store(json{{"cards", json::array()}}), std::nullopt);
+    ASSERT_TRUE(test::succeeded(store().store(json{{"cards", json::array()}})));
     EXPECT_EQ(readBytes(companion("bak")), "\xEF\xBB\xBF{broken");
     EXPECT_EQ(loaded(), json({{"cards", json::array()}}));
 }
 
 TEST_F(SettingsStoreTest, StoredNonAsciiTextReadsBackIdentically) {
     const json document = {{"cards", {{{"title", "Ünïcödé ✓ 中文 🎉"}, {"icon", "⚓"}}}}, {"x", 0.1}};
-    ASSERT_EQ(store().store(document), std::nullopt);
+    ASSERT_TRUE(test::succeeded(store().store(document)));
     EXPECT_EQ(loaded(), document);
     EXPECT_NE(readBytes(settings()).find("Ünïcödé ✓ 中文 🎉"), std::string::npos) << "not written as escapes";
 }
@@ -252,11 +252,11 @@ TEST_F(SettingsStoreTest, AFailedStoreLeavesTheSettingsFileAsItWas) {
         if (c.block == Block::Backup) fs::create_directories(companion("bak") / "occupied");
         if (c.block == Block::DiskFull) fs::create_symlink("/dev/full", companion("tmp"));
 
-        const ErrorText error = store().store(c.document);
-        ASSERT_TRUE(error.has_value());
-        EXPECT_FALSE(error->isEmpty());
+        const Outcome stored = store().store(c.document);
+        ASSERT_FALSE(stored.ok());
+        EXPECT_FALSE(stored.error().isEmpty());
         if (!c.error.isEmpty()) {
-            EXPECT_EQ(*error, c.error) << "the system's text, not \"Unknown error\"";
+            EXPECT_EQ(stored.error(), c.error) << "the system's text, not \"Unknown error\"";
         }
         EXPECT_EQ(readBytes(settings()), previous);
         EXPECT_EQ(fs::is_regular_file(companion("tmp")), false) << "nothing half-written";
@@ -270,7 +270,7 @@ TEST_F(SettingsStoreTest, StoreReplacesAFileThatCannotBeReadWithoutABackup) {
     // so only a file that became unreadable while the program ran gets here.
     fs::create_directories(folder());
     test::makeSocketFile(settings());
-    ASSERT_EQ(store().store(json{{"lang", "en"}}), std::nullopt);
+    ASSERT_TRUE(test::succeeded(store().store(json{{"lang", "en"}})));
     EXPECT_EQ(readBytes(settings()), "{\n  \"lang\": \"en\"\n}");
     EXPECT_FALSE(fs::exists(companion("bak")));
 }
@@ -279,24 +279,26 @@ TEST_F(SettingsStoreTest, StoreReplacesAFileThatCannotBeReadWithoutABackup) {
 TEST_F(SettingsStoreTest, AFailedRenameKeepsTheNewDocumentInTheTemporaryFile) {
     // A non-empty folder at the settings path cannot be replaced by a file.
     fs::create_directories(settings() / "occupied");
-    const ErrorText error = store().store(json{{"lang", "en"}});
-    ASSERT_TRUE(error.has_value());
-    EXPECT_FALSE(error->isEmpty());
+    const Outcome stored = store().store(json{{"lang", "en"}});
+    ASSERT_FALSE(stored.ok());
+    EXPECT_FALSE(stored.error().isEmpty());
     EXPECT_TRUE(fs::is_directory(settings() / "occupied"));
     EXPECT_EQ(readBytes(companion("tmp")), "{\n  \"lang\": \"en\"\n}");
 }
 
 TEST_F(SettingsStoreTest, StoreFailsWithTheSystemTextWhenTheFolderCannotBeCreated) {
     writeBytes(m_temp.path() / "roaming", "a file where a folder belongs");
-    const ErrorText error = store().store(json::object());
-    ASSERT_TRUE(error.has_value());
-    EXPECT_FALSE(error->isEmpty());
-    EXPECT_FALSE(error->startsWith(QStringLiteral("filesystem error"))) << "plain text, no library prefix";
+    const Outcome stored = store().store(json::object());
+    ASSERT_FALSE(stored.ok());
+    EXPECT_FALSE(stored.error().isEmpty());
+    EXPECT_FALSE(stored.error().startsWith(QStringLiteral("filesystem error"))) << "plain text, no library prefix";
 }
 
 TEST_F(SettingsStoreTest, StoreFailsWithTheLookupTextWhenTheFolderCannotBeNamed) {
     std::ostringstream diagnostics;
-    EXPECT_EQ(storeWithoutFolder(diagnostics).store(json::object()), QStringLiteral("Ordner unbekannt"));
+    const Outcome stored = storeWithoutFolder(diagnostics).store(json::object());
+    ASSERT_FALSE(stored.ok());
+    EXPECT_EQ(stored.error(), QStringLiteral("Ordner unbekannt"));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QString>
@@ -8,6 +10,8 @@
 #include <functional>
 #include <ostream>
 #include <string>
+
+#include "Outcome.h"
 
 // Readable QString values in failure messages.
 inline void PrintTo(const QString& text, std::ostream* out) {
@@ -41,6 +45,12 @@ public:
 private:
     QTemporaryDir m_dir;
 };
+
+// For ASSERT_TRUE/EXPECT_TRUE: passes when `outcome` is ok, and otherwise shows its error's text.
+inline ::testing::AssertionResult succeeded(const Outcome& outcome) {
+    if (outcome.ok()) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "failed: " << outcome.error().toStdString();
+}
 
 // Runs the event loop until `done` holds. The deadline only stops a hung test; nothing asserts
 // on how long it took, and a loaded machine may take many seconds.

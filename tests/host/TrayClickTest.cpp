@@ -148,7 +148,7 @@ TEST_F(TrayClickTest, WritesOneErrorLineForAFailedLaunchAndDoesNothingElse) {
     EXPECT_TRUE(launcher.programs.empty());
     EXPECT_TRUE(opener.untouched());
 
-    launcher.failWith = QStringLiteral("Permission denied");
+    launcher.failWith = Failure{QStringLiteral("Permission denied")};
     errors.str("");
     click(toolId(QStringLiteral("local"), temp.file(QStringLiteral("x.exe"))));
     EXPECT_EQ(errors.str(), "Tray-Launch fehlgeschlagen: Permission denied\n");

@@ -19,12 +19,12 @@ TEST(TrayController, ASaveWhileTheMenuIsOpenReplacesTheMenuOnlyOnceItHasClosed) 
     const SettingsStore store([&]() -> Expected<fs::path> { return temp.path(); }, diagnostics);
     TrayController tray(
         store, [](const QString&) {}, [] {});
-    ASSERT_EQ(tray.rebuildMenu(), std::nullopt);
+    ASSERT_TRUE(test::succeeded(tray.rebuildMenu()));
 
     // Closed: a rebuild replaces the menu at once.
     QPointer<QMenu> first = tray.menu();
-    ASSERT_EQ(store.store(json{{"lang", "fr"}}), std::nullopt);
-    ASSERT_EQ(tray.rebuildMenu(), std::nullopt);
+    ASSERT_TRUE(test::succeeded(store.store(json{{"lang", "fr"}})));
+    ASSERT_TRUE(test::succeeded(tray.rebuildMenu()));
     ASSERT_NE(tray.menu(), first.data());
     EXPECT_EQ(tray.menu()->actions().first()->text(), QStringLiteral("⚓ Ouvrir Ankerpad"));
 
@@ -33,8 +33,8 @@ TEST(TrayController, ASaveWhileTheMenuIsOpenReplacesTheMenuOnlyOnceItHasClosed) 
     open->popup(QPoint(10, 10));
     ASSERT_TRUE(test::processEventsUntil([&] { return open->isVisible(); }));
     for (const char* lang : {"en", "it"}) {
-        ASSERT_EQ(store.store(json{{"lang", lang}}), std::nullopt);
-        ASSERT_EQ(tray.rebuildMenu(), std::nullopt);
+        ASSERT_TRUE(test::succeeded(store.store(json{{"lang", lang}})));
+        ASSERT_TRUE(test::succeeded(tray.rebuildMenu()));
     }
     EXPECT_EQ(tray.menu(), open.data()) << "the open menu was swapped away under the pointer";
     EXPECT_TRUE(open->isVisible());

@@ -84,7 +84,7 @@ TEST(XdgOpener, StartsProgramFilesAndApplicationEntries) {
         QFile::remove(marker);
         test::FakeOpener system;
         platform::XdgOpener opener(system);
-        EXPECT_EQ(opener.openPath(c.path), std::nullopt) << c.name;
+        EXPECT_TRUE(test::succeeded(opener.openPath(c.path))) << c.name;
         ASSERT_TRUE(test::processEventsUntil([&] { return QFileInfo::exists(marker); })) << c.name;
         EXPECT_EQ(readText(marker), c.written) << c.name;
         EXPECT_TRUE(system.untouched()) << c.name;
@@ -103,12 +103,12 @@ TEST(XdgOpener, HandsEverythingElseToTheSystem) {
     for (const QString& path : {document, markedDocument, link, dir.folder(QStringLiteral("Ablage"))}) {
         test::FakeOpener system;
         platform::XdgOpener opener(system);
-        EXPECT_EQ(opener.openPath(path), std::nullopt) << path.toStdString();
+        EXPECT_TRUE(test::succeeded(opener.openPath(path))) << path.toStdString();
         EXPECT_EQ(system.paths, std::vector<QString>{path});
     }
     test::FakeOpener system;
     platform::XdgOpener opener(system);
-    EXPECT_EQ(opener.openWebAddress(QStringLiteral("https://example.org/")), std::nullopt);
+    EXPECT_TRUE(test::succeeded(opener.openWebAddress(QStringLiteral("https://example.org/"))));
     EXPECT_EQ(system.webAddresses, std::vector<QString>{QStringLiteral("https://example.org/")});
 }
 
@@ -135,10 +135,10 @@ TEST(XdgOpener, ExplainsAnEntryThatCannotStart) {
     for (const auto& c : cases) {
         test::FakeOpener system;
         platform::XdgOpener opener(system);
-        const auto error = opener.openPath(c.path);
-        ASSERT_TRUE(error.has_value()) << c.path.toStdString();
-        EXPECT_TRUE(error->contains(c.said)) << error->toStdString();
-        EXPECT_TRUE(error->contains(c.path)) << error->toStdString();
+        const Outcome opened = opener.openPath(c.path);
+        ASSERT_FALSE(opened.ok()) << c.path.toStdString();
+        EXPECT_TRUE(opened.error().contains(c.said)) << opened.error().toStdString();
+        EXPECT_TRUE(opened.error().contains(c.path)) << opened.error().toStdString();
         EXPECT_TRUE(system.untouched());
     }
 }

@@ -122,7 +122,8 @@ int main(int argc, char* argv[]) {
         // sets the window the kill falls into.
         if (round == 1 || round % 50 == 0) {
             const auto start = Clock::now();
-            if (auto error = calibrationStore.store(document)) fail(round, seed, error->toStdString());
+            if (const ankerpad::Outcome stored = calibrationStore.store(document); !stored.ok())
+                fail(round, seed, stored.error().toStdString());
             saveTime = Clock::now() - start;
         }
 
@@ -134,7 +135,7 @@ int main(int argc, char* argv[]) {
             ::close(ready[0]);
             const char go = 1;
             if (::write(ready[1], &go, 1) != 1) ::_exit(3);
-            const bool stored = !store.store(document);
+            const bool stored = store.store(document).ok();
             ::_exit(stored ? 0 : 4);
         }
         ::close(ready[1]);

@@ -215,28 +215,28 @@ Expected<bool> XdgAutostart::isEnabled() const {
     return !started.isEmpty() && started == QFileInfo(m_programPath).canonicalFilePath();
 }
 
-ErrorText XdgAutostart::setEnabled(bool enabled) {
+Outcome XdgAutostart::setEnabled(bool enabled) {
     // A link at the entry's place is replaced, never written through: it may point at a file of
     // another program, or at one shared by several users.
     const QFileInfo place(m_entryPath);
     if (place.isSymLink() || (!enabled && place.exists())) {
         QFile file(m_entryPath);
-        if (!file.remove()) return file.errorString();
+        if (!file.remove()) return Failure{file.errorString()};
     }
-    if (!enabled) return std::nullopt;
+    if (!enabled) return Outcome::success();
     const auto text = entryText(m_command);
-    if (!text.ok()) return text.error();
+    if (!text.ok()) return Failure{text.error()};
     const QString folder = place.absolutePath();
-    if (!QDir().mkpath(folder)) return QStringLiteral("Ordner kann nicht angelegt werden: %1").arg(folder);
+    if (!QDir().mkpath(folder)) return Failure{QStringLiteral("Ordner kann nicht angelegt werden: %1").arg(folder)};
     QSaveFile file(m_entryPath);
-    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+    if (!file.open(QIODevice::WriteOnly)) return Failure{file.errorString()};
     if (file.write(text.value()) != text.value().size()) {
         const QString error = file.errorString();
         file.cancelWriting();
-        return error;
+        return Failure{error};
     }
-    if (!file.commit()) return file.errorString();
-    return std::nullopt;
+    if (!file.commit()) return Failure{file.errorString()};
+    return Outcome::success();
 }
 
 QString autostartCommand(const QString& programPath, const QStringList& searchPath) {
@@ -262,7 +262,7 @@ class UnavailableAutostart final : public Autostart {
 public:
     explicit UnavailableAutostart(QString why) : m_why(std::move(why)) {}
     Expected<bool> isEnabled() const override { return Failure{m_why}; }
-    ErrorText setEnabled(bool) override { return m_why; }
+    Outcome setEnabled(bool) override { return Failure{m_why}; }
 
 private:
     QString m_why;

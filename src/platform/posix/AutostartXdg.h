@@ -17,7 +17,7 @@ public:
     // An entry that starts another program (the program was moved or installed elsewhere) is
     // off: switching it on writes one for this program.
     Expected<bool> isEnabled() const override;
-    ErrorText setEnabled(bool enabled) override;
+    Outcome setEnabled(bool enabled) override;
 
     // The entry's text for `command`, or why there can be none.
     static Expected<QByteArray> entryText(const QString& command);

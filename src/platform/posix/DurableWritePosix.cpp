@@ -16,9 +16,9 @@ QString systemText(int code) {
 
 }  // namespace
 
-ErrorText writeDurably(const std::filesystem::path& file, std::string_view bytes) {
+Outcome writeDurably(const std::filesystem::path& file, std::string_view bytes) {
     const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) return systemText(errno);
+    if (fd < 0) return Failure{systemText(errno)};
     std::size_t written = 0;
     while (written < bytes.size()) {
         const ssize_t result = ::write(fd, bytes.data() + written, bytes.size() - written);
@@ -27,21 +27,21 @@ ErrorText writeDurably(const std::filesystem::path& file, std::string_view bytes
             // A full disk first answers with a short count and then with ENOSPC.
             const int code = result < 0 ? errno : ENOSPC;
             ::close(fd);
-            return systemText(code);
+            return Failure{systemText(code)};
         }
         written += static_cast<std::size_t>(result);
     }
     if (::fsync(fd) != 0) {
         const int code = errno;
         ::close(fd);
-        return systemText(code);
+        return Failure{systemText(code)};
     }
-    if (::close(fd) != 0) return systemText(errno);
-    return std::nullopt;
+    if (::close(fd) != 0) return Failure{systemText(errno)};
+    return Outcome::success();
 }
 
-ErrorText replaceFile(const std::filesystem::path& from, const std::filesystem::path& to) {
-    if (::rename(from.c_str(), to.c_str()) != 0) return systemText(errno);
+Outcome replaceFile(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (::rename(from.c_str(), to.c_str()) != 0) return Failure{systemText(errno)};
     // The rename lives in the folder's own data. A failure here is not reported: the rename has
     // happened and readers see the new file.
     const int folder =
@@ -50,12 +50,12 @@ ErrorText replaceFile(const std::filesystem::path& from, const std::filesystem::
         ::fsync(folder);
         ::close(folder);
     }
-    return std::nullopt;
+    return Outcome::success();
 }
 
-ErrorText addHardLink(const std::filesystem::path& existing, const std::filesystem::path& link) {
-    if (::link(existing.c_str(), link.c_str()) != 0) return systemText(errno);
-    return std::nullopt;
+Outcome addHardLink(const std::filesystem::path& existing, const std::filesystem::path& link) {
+    if (::link(existing.c_str(), link.c_str()) != 0) return Failure{systemText(errno)};
+    return Outcome::success();
 }
 
 }  // namespace ankerpad::platform

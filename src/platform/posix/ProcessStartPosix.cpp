@@ -89,13 +89,13 @@ void keepStartEnvironment() {
     startEnvironmentKept = true;
 }
 
-ErrorText startIndependentProcess(const QString& program, const QStringList& arguments) {
+Outcome startIndependentProcess(const QString& program, const QStringList& arguments) {
     // Everything that allocates happens before the fork.
     const QString resolved = program.contains(QLatin1Char('/')) ? program
                              : startEnvironmentKept
                                  ? QStandardPaths::findExecutable(program, startSearchPath())
                                  : QStandardPaths::findExecutable(program);
-    if (resolved.isEmpty()) return systemText(ENOENT);
+    if (resolved.isEmpty()) return Failure{systemText(ENOENT)};
     const QByteArray path = QFile::encodeName(resolved);
     std::vector<QByteArray> texts{QFile::encodeName(program)};
     for (const QString& argument : arguments) texts.push_back(argument.toLocal8Bit());
@@ -110,14 +110,14 @@ ErrorText startIndependentProcess(const QString& program, const QStringList& arg
     char* const* environment = startEnvironmentKept ? envp.data() : environ;
 
     int errorPipe[2];
-    if (::pipe2(errorPipe, O_CLOEXEC) != 0) return systemText(errno);
+    if (::pipe2(errorPipe, O_CLOEXEC) != 0) return Failure{systemText(errno)};
 
     const pid_t child = ::fork();
     if (child < 0) {
         const int code = errno;
         ::close(errorPipe[0]);
         ::close(errorPipe[1]);
-        return systemText(code);
+        return Failure{systemText(code)};
     }
     if (child == 0) {
         // The middle process ends at once, so the program is nobody's child to wait for.
@@ -141,8 +141,8 @@ ErrorText startIndependentProcess(const QString& program, const QStringList& arg
         got = ::read(errorPipe[0], &code, sizeof(code));
     } while (got < 0 && errno == EINTR);
     ::close(errorPipe[0]);
-    if (got == static_cast<ssize_t>(sizeof(code))) return systemText(code);
-    return std::nullopt;
+    if (got == static_cast<ssize_t>(sizeof(code))) return Failure{systemText(code)};
+    return Outcome::success();
 }
 
 }  // namespace ankerpad::platform

@@ -123,11 +123,11 @@ bool startsAsProgram(const QString& path) {
     return head.startsWith("#!") || (head.size() == 4 && head.at(0) == '\x7f' && head.endsWith("ELF"));
 }
 
-QString entryError(const QString& path, const QString& reason) {
-    return QStringLiteral("Der Desktop-Eintrag „%1“ lässt sich nicht starten: %2").arg(path, reason);
+Failure entryError(const QString& path, const QString& reason) {
+    return Failure{QStringLiteral("Der Desktop-Eintrag „%1“ lässt sich nicht starten: %2").arg(path, reason)};
 }
 
-ErrorText runDesktopEntry(const QString& path, const DesktopEntry& entry) {
+Outcome runDesktopEntry(const QString& path, const DesktopEntry& entry) {
     if (!entry.tryExec.isEmpty() && !programFound(entry.tryExec)) {
         return entryError(path,
                           QStringLiteral("Das Programm „%1“ ist nicht installiert.").arg(entry.tryExec));
@@ -138,8 +138,9 @@ ErrorText runDesktopEntry(const QString& path, const DesktopEntry& entry) {
     if (!programFound(program)) {
         return entryError(path, QStringLiteral("Das Programm „%1“ ist nicht installiert.").arg(program));
     }
-    if (auto error = startIndependentProcess(program, argv->mid(1))) return entryError(path, *error);
-    return std::nullopt;
+    const Outcome started = startIndependentProcess(program, argv->mid(1));
+    if (!started.ok()) return entryError(path, started.error());
+    return Outcome::success();
 }
 
 }  // namespace
@@ -183,11 +184,11 @@ std::optional<QStringList> splitDesktopExec(const QString& exec) {
     return kept;
 }
 
-ErrorText XdgOpener::openWebAddress(const QString& address) {
+Outcome XdgOpener::openWebAddress(const QString& address) {
     return m_fallback.openWebAddress(address);
 }
 
-ErrorText XdgOpener::openPath(const QString& path) {
+Outcome XdgOpener::openPath(const QString& path) {
     const QFileInfo file(QFileInfo(path).absoluteFilePath());
     if (file.isFile() && file.suffix().compare(QStringLiteral("desktop"), Qt::CaseInsensitive) == 0) {
         const auto entry = readDesktopEntry(file.filePath());
@@ -197,10 +198,12 @@ ErrorText XdgOpener::openPath(const QString& path) {
     }
     if (isProgramFile(file) && startsAsProgram(file.filePath())) {
         // Absolute, so that the file the user picked starts, not one of that name on the path.
-        if (auto error = startIndependentProcess(file.filePath(), {})) {
-            return QStringLiteral("Das Programm „%1“ ließ sich nicht starten: %2").arg(path, *error);
+        const Outcome started = startIndependentProcess(file.filePath(), {});
+        if (!started.ok()) {
+            return Failure{
+                QStringLiteral("Das Programm „%1“ ließ sich nicht starten: %2").arg(path, started.error())};
         }
-        return std::nullopt;
+        return Outcome::success();
     }
     return m_fallback.openPath(path);
 }

@@ -23,8 +23,8 @@ std::optional<QStringList> splitDesktopExec(const QString& exec);
 class XdgOpener final : public Opener {
 public:
     explicit XdgOpener(Opener& fallback) : m_fallback(fallback) {}
-    ErrorText openWebAddress(const QString& address) override;
-    ErrorText openPath(const QString& path) override;
+    Outcome openWebAddress(const QString& address) override;
+    Outcome openPath(const QString& path) override;
 
 private:
     Opener& m_fallback;

@@ -15,28 +15,28 @@ QString cannotOpen(const QString& shown) {
 }
 
 // `target` is what the system's handler gets: the address as given, or an absolute path.
-ErrorText open(const QUrl& url, const QString& target, const QString& shown) {
-    if (!url.isValid()) return QStringLiteral("Ungültige Adresse: %1 (%2)").arg(shown, url.errorString());
+Outcome open(const QUrl& url, const QString& target, const QString& shown) {
+    if (!url.isValid())
+        return Failure{QStringLiteral("Ungültige Adresse: %1 (%2)").arg(shown, url.errorString())};
 #if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
     Q_UNUSED(target);
-    if (!QDesktopServices::openUrl(url)) return cannotOpen(shown);
+    if (!QDesktopServices::openUrl(url)) return Failure{cannotOpen(shown)};
 #else
     // QDesktopServices would start xdg-open with every descriptor of the host; the browser it
     // starts would keep the engine's sockets (and its helper processes) alive past Quit.
-    if (auto error = startIndependentProcess(QStringLiteral("xdg-open"), {target})) {
-        return cannotOpen(shown) + QStringLiteral(": ") + *error;
-    }
+    const Outcome started = startIndependentProcess(QStringLiteral("xdg-open"), {target});
+    if (!started.ok()) return Failure{cannotOpen(shown) + QStringLiteral(": ") + started.error()};
 #endif
-    return std::nullopt;
+    return Outcome::success();
 }
 
 }  // namespace
 
-ErrorText QtOpener::openWebAddress(const QString& address) {
+Outcome QtOpener::openWebAddress(const QString& address) {
     return open(QUrl(address, QUrl::TolerantMode), address, address);
 }
 
-ErrorText QtOpener::openPath(const QString& path) {
+Outcome QtOpener::openPath(const QString& path) {
     // Absolute, because a file URL cannot carry a path relative to the host's folder, and a
     // path beginning with "-" must not reach xdg-open as an option.
     const QString absolute = QFileInfo(path).absoluteFilePath();

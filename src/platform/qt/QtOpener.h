@@ -8,8 +8,8 @@ namespace ankerpad::platform {
 // the host starts, so that the browser it opens holds no descriptor of the host.
 class QtOpener final : public Opener {
 public:
-    ErrorText openWebAddress(const QString& address) override;
-    ErrorText openPath(const QString& path) override;
+    Outcome openWebAddress(const QString& address) override;
+    Outcome openPath(const QString& path) override;
 };
 
 }  // namespace ankerpad::platform

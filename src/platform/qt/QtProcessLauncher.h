@@ -6,7 +6,7 @@ namespace ankerpad::platform {
 
 class QtProcessLauncher final : public ProcessLauncher {
 public:
-    ErrorText startDetached(const QString& program) override;
+    Outcome startDetached(const QString& program) override;
 };
 
 }  // namespace ankerpad::platform

@@ -15,8 +15,8 @@ using SystemOpener = QtOpener;
 // xdg-open hands a program file or a desktop entry to an editor; the host starts those itself.
 class SystemOpener final : public Opener {
 public:
-    ErrorText openWebAddress(const QString& address) override { return m_programs.openWebAddress(address); }
-    ErrorText openPath(const QString& path) override { return m_programs.openPath(path); }
+    Outcome openWebAddress(const QString& address) override { return m_programs.openWebAddress(address); }
+    Outcome openPath(const QString& path) override { return m_programs.openPath(path); }
 
 private:
     QtOpener m_system;

@@ -28,13 +28,14 @@ public:
                                           std::filesystem::path(m_programPath.toStdWString()));
     }
 
-    ErrorText setEnabled(bool enabled) override {
+    Outcome setEnabled(bool enabled) override {
         const std::wstring command =
             enabled ? win32::runCommand(QDir::toNativeSeparators(m_programPath).toStdWString(),
                                         autostartArgument.toStdWString())
                     : std::wstring();
-        if (const DWORD code = win32::writeRunEntry(m_keys, kValueName, command)) return winErrorText(code);
-        return std::nullopt;
+        if (const DWORD code = win32::writeRunEntry(m_keys, kValueName, command))
+            return Failure{winErrorText(code)};
+        return Outcome::success();
     }
 
 private:

@@ -6,23 +6,23 @@ namespace ankerpad::platform {
 
 namespace {
 
-ErrorText textOf(DWORD code) {
-    if (code == ERROR_SUCCESS) return std::nullopt;
-    return winErrorText(code);
+Outcome outcomeOf(DWORD code) {
+    if (code == ERROR_SUCCESS) return Outcome::success();
+    return Failure{winErrorText(code)};
 }
 
 }  // namespace
 
-ErrorText writeDurably(const std::filesystem::path& file, std::string_view bytes) {
-    return textOf(win32::writeDurably(file, bytes));
+Outcome writeDurably(const std::filesystem::path& file, std::string_view bytes) {
+    return outcomeOf(win32::writeDurably(file, bytes));
 }
 
-ErrorText replaceFile(const std::filesystem::path& from, const std::filesystem::path& to) {
-    return textOf(win32::replaceFile(from, to));
+Outcome replaceFile(const std::filesystem::path& from, const std::filesystem::path& to) {
+    return outcomeOf(win32::replaceFile(from, to));
 }
 
-ErrorText addHardLink(const std::filesystem::path& existing, const std::filesystem::path& link) {
-    return textOf(win32::addHardLink(existing, link));
+Outcome addHardLink(const std::filesystem::path& existing, const std::filesystem::path& link) {
+    return outcomeOf(win32::addHardLink(existing, link));
 }
 
 }  // namespace ankerpad::platform

@@ -54,7 +54,7 @@ void keepStartEnvironment() {
     ::FreeEnvironmentStringsW(block);
 }
 
-ErrorText startIndependentProcess(const QString& program, const QStringList& arguments) {
+Outcome startIndependentProcess(const QString& program, const QStringList& arguments) {
     const QString native = QDir::toNativeSeparators(program);
     QString commandLine = quoted(native);
     for (const QString& argument : arguments) commandLine += QLatin1Char(' ') + quoted(argument);
@@ -70,11 +70,11 @@ ErrorText startIndependentProcess(const QString& program, const QStringList& arg
     const DWORD flags = environment.empty() ? 0 : CREATE_UNICODE_ENVIRONMENT;
     if (!::CreateProcessW(application.c_str(), line.data(), nullptr, nullptr, FALSE, flags,
                           environment.empty() ? nullptr : environment.data(), nullptr, &startup, &info)) {
-        return winErrorText(::GetLastError());
+        return Failure{winErrorText(::GetLastError())};
     }
     ::CloseHandle(info.hThread);
     ::CloseHandle(info.hProcess);
-    return std::nullopt;
+    return Outcome::success();
 }
 
 }  // namespace ankerpad::platform
