@@ -14,7 +14,7 @@
 namespace ankerpad {
 
 struct HostServices {
-    const SettingsStore& store;
+    SettingsStore& store;
     const LaunchActions& actions;
     platform::SaveDialog& saveDialog;
     // Replaces the tray menu after a save with one for the saved document and answers why it

@@ -110,12 +110,12 @@ Expected<fs::path> SettingsStore::settingsPath() const {
     return folder.value() / "settings.json";
 }
 
-json SettingsStore::loadOrEmpty() const {
+json SettingsStore::loadOrEmpty() {
     auto document = load();
     return document.ok() ? std::move(document.value()) : json::object();
 }
 
-Expected<json> SettingsStore::read(std::string* parsedBytes) const {
+Expected<json> SettingsStore::read(std::string* parsedBytes) {
     const auto path = settingsPath();
     if (!path.ok() || !somethingExists(path.value())) return json::object();
     const fs::path& file = path.value();
@@ -147,7 +147,7 @@ Expected<json> SettingsStore::read(std::string* parsedBytes) const {
     return json::object();
 }
 
-Expected<json> SettingsStore::load() const {
+Expected<json> SettingsStore::load() {
     auto document = read(nullptr);
     m_kept = {};
     return document;
@@ -162,7 +162,7 @@ const json& SettingsStore::loadAtStart() {
     return m_kept.document;
 }
 
-Outcome SettingsStore::store(const json& document) const {
+Outcome SettingsStore::store(const json& document) {
     const auto path = settingsPath();
     if (!path.ok()) return Failure{path.error()};
     const fs::path& target = path.value();

@@ -30,11 +30,11 @@ public:
     // A file that is there but cannot be opened or read (no permission, locked by another
     // program) fails with the system's text: its content may be perfectly good, and the caller
     // must not take {} for it and save over the deck.
-    Expected<nlohmann::json> load() const;
+    Expected<nlohmann::json> load();
 
     // For readers that only show what is stored (the tray, the shortcut at start): a file that
     // cannot be read shows as the empty document; the page is told why through load().
-    nlohmann::json loadOrEmpty() const;
+    nlohmann::json loadOrEmpty();
 
     // loadOrEmpty() for the program's start, which also keeps the document: the next load()
     // that reads the very bytes this read found answers with it instead of parsing them again.
@@ -45,7 +45,7 @@ public:
     // Writes the document in its file format through `.tmp` and a rename, after copying the
     // previous file to `.bak`. Answers the plain text of the first error. A previous file that
     // can be read but not backed up is not replaced.
-    Outcome store(const nlohmann::json& document) const;
+    Outcome store(const nlohmann::json& document);
 
 private:
     struct Kept {
@@ -54,12 +54,12 @@ private:
     };
     // load() without dropping the kept document; `parsedBytes` receives the bytes of a document
     // that parsed.
-    Expected<nlohmann::json> read(std::string* parsedBytes) const;
+    Expected<nlohmann::json> read(std::string* parsedBytes);
 
     FolderLookup m_folder;
     std::ostream& m_diagnostics;
     // Handed out once, and dropped by the first load() or store() either way.
-    mutable Kept m_kept;
+    Kept m_kept;
 };
 
 // `settings.json` -> `settings.json.<suffix>`

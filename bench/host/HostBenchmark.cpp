@@ -160,7 +160,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QTemporaryDir folder;
     std::ostringstream diagnostics;
-    const ankerpad::SettingsStore store(
+    ankerpad::SettingsStore store(
         [&]() -> ankerpad::Expected<std::filesystem::path> {
             return std::filesystem::path(folder.path().toStdU16String());
         },

@@ -28,7 +28,7 @@ void logLabels(const QMenu& menu) {
 
 }  // namespace
 
-TrayController::TrayController(const SettingsStore& store, ClickHandler onClick, std::function<void()> onShow,
+TrayController::TrayController(SettingsStore& store, ClickHandler onClick, std::function<void()> onShow,
                                QObject* parent)
     : QObject(parent), m_store(store), m_onClick(std::move(onClick)), m_onShow(std::move(onShow)) {
 }

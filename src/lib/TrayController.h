@@ -20,7 +20,7 @@ public:
     using ClickHandler = std::function<void(const QString& id)>;
 
     // `onShow` runs for a left click on the icon: it brings the window up.
-    TrayController(const SettingsStore& store, ClickHandler onClick, std::function<void()> onShow,
+    TrayController(SettingsStore& store, ClickHandler onClick, std::function<void()> onShow,
                    QObject* parent = nullptr);
     ~TrayController() override;
 
@@ -40,7 +40,7 @@ private:
     void install(std::unique_ptr<QMenu> menu);
     void installPending();
 
-    const SettingsStore& m_store;
+    SettingsStore& m_store;
     ClickHandler m_onClick;
     std::function<void()> m_onShow;
     std::unique_ptr<QMenu> m_menu;

@@ -10,9 +10,9 @@
 
 namespace {
 
-const ankerpad::SettingsStore& store() {
+ankerpad::SettingsStore& store() {
     static std::ostringstream diagnostics;
-    static const ankerpad::SettingsStore instance(
+    static ankerpad::SettingsStore instance(
         []() -> ankerpad::Expected<std::filesystem::path> { return ankerpad::fuzz::settingsFolder(); },
         diagnostics);
     return instance;

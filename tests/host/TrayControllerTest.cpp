@@ -16,7 +16,7 @@ using nlohmann::json;
 TEST(TrayController, ASaveWhileTheMenuIsOpenReplacesTheMenuOnlyOnceItHasClosed) {
     test::TempFolder temp;
     std::ostringstream diagnostics;
-    const SettingsStore store([&]() -> Expected<fs::path> { return temp.path(); }, diagnostics);
+    SettingsStore store([&]() -> Expected<fs::path> { return temp.path(); }, diagnostics);
     TrayController tray(
         store, [](const QString&) {}, [] {});
     ASSERT_TRUE(test::succeeded(tray.rebuildMenu()));

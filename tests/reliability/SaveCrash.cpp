@@ -106,8 +106,8 @@ int main(int argc, char* argv[]) {
     std::mt19937_64 random(seed);
 
     std::ostringstream diagnostics;
-    const ankerpad::SettingsStore store([&]() -> ankerpad::Expected<fs::path> { return folder; }, diagnostics);
-    const ankerpad::SettingsStore calibrationStore(
+    ankerpad::SettingsStore store([&]() -> ankerpad::Expected<fs::path> { return folder; }, diagnostics);
+    ankerpad::SettingsStore calibrationStore(
         [&]() -> ankerpad::Expected<fs::path> { return calibration; }, diagnostics);
     const fs::path settings = folder / "settings.json";
     const fs::path backup = ankerpad::companionPath(settings, "bak");
