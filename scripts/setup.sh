@@ -24,8 +24,9 @@ PACKAGE_PACKAGES=(dpkg-dev file)
 # turns Alt+F4 into a real close request; trayer is their tray host. libgl1-mesa-dri gives the
 # virtual display its software OpenGL. The platform's own checkers validate the menu entry, the
 # metainfo and the package, and dex starts the installed program through its menu entry.
+# clang-format checks the C++ formatting (scripts/check-format.sh, in `npm run lint`).
 TEST_PACKAGES=(libgtest-dev xvfb xdotool imagemagick trayer x11-utils jwm libgl1-mesa-dri chromium xclip
-  desktop-file-utils appstream lintian dex)
+  desktop-file-utils appstream lintian dex clang-format)
 # clang with its fuzzer and sanitizer runtimes builds the libFuzzer targets (scripts/fuzz.sh).
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 # The Windows-only code is cross-compiled and its tests run under Wine (scripts/windows-tests.sh).

@@ -94,7 +94,7 @@ describe('the set-up sets', () => {
 
   test('running installs none of the packages that only the tests use, and the tests install all that running needs', () => {
     const run = set('run');
-    const testOnly = /^(wine|wine64|g\+\+-mingw-.*|chromium|clang|libclang-rt-.*|xvfb|xdotool|jwm|trayer|imagemagick|xclip|x11-utils|libgtest-dev|lintian|dex|appstream|desktop-file-utils|nodejs|npm)$/;
+    const testOnly = /^(wine|wine64|g\+\+-mingw-.*|chromium|clang|clang-format|libclang-rt-.*|xvfb|xdotool|jwm|trayer|imagemagick|xclip|x11-utils|libgtest-dev|lintian|dex|appstream|desktop-file-utils|nodejs|npm)$/;
     assert.deepEqual(run.filter((name) => testOnly.test(name)), []);
     for (const name of ['qt6-webengine-dev', 'fonts-noto-color-emoji', 'fonts-noto-cjk']) assert.ok(run.includes(name), name);
     const all = set('test');
