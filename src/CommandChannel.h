@@ -13,9 +13,9 @@ namespace ankerpad {
 // The object the page talks to over the web channel. A call only queues the command: it runs
 // later from the event loop, one at a time in order of arrival, and its outcome comes back
 // through `reply` (a command that waits for the file system answers when it has its answer,
-// and the commands behind it do not wait for it). So a command that opens a modal dialog never runs inside the channel's own
-// call (which would freeze the page), and a command that waits in a nested event loop does not
-// let a later command overtake it.
+// and the commands behind it do not wait for it). So a command that opens a modal dialog never
+// runs inside the channel's own call (which would freeze the page), and a command that waits in a
+// nested event loop does not let a later command overtake it.
 //
 // The web channel offers the page every public member of the object, QObject's own included;
 // only `invoke` and `reply` are meant for it. `deleteLater()` from the page would cut it off

@@ -80,54 +80,59 @@ void registerHostCommands(CommandRegistry& registry, const HostServices& service
                      return json(nullptr);
                  });
 
-    registry.addAsync("launch_exe", {{"exePath", ArgType::String}}, [services](const json& args, Reply reply) {
-        services.actions.launchProgram(stringArg(args, "exePath"),
-                                       [reply](const Outcome& outcome) { reply(nullOr(outcome)); });
-    });
+    registry.addAsync(
+        "launch_exe", {{"exePath", ArgType::String}}, [services](const json& args, Reply reply) {
+            services.actions.launchProgram(stringArg(args, "exePath"),
+                                           [reply](const Outcome& outcome) { reply(nullOr(outcome)); });
+        });
 
     registry.add("open_url", {{"url", ArgType::String}}, [services](const json& args) {
         return nullOr(services.actions.openWebAddress(stringArg(args, "url")));
     });
 
-    registry.addAsync("open_path", {{"targetPath", ArgType::String}}, [services](const json& args, Reply reply) {
-        services.actions.openPath(stringArg(args, "targetPath"),
-                                  [reply](const Outcome& outcome) { reply(nullOr(outcome)); });
-    });
+    registry.addAsync(
+        "open_path", {{"targetPath", ArgType::String}}, [services](const json& args, Reply reply) {
+            services.actions.openPath(stringArg(args, "targetPath"),
+                                      [reply](const Outcome& outcome) { reply(nullOr(outcome)); });
+        });
 
     // true, false, or null where the file system gave no answer in time. The answer comes when
     // every path has one; the page asks in small groups so that a share that hangs holds up
     // only its own tools.
-    registry.addAsync("check_paths", {{"paths", ArgType::StringList}}, [services](const json& args, Reply reply) {
-        const json& paths = args.at("paths");
-        if (paths.empty()) return reply(json::array());
-        struct Gathering {
-            json answers;
-            std::size_t missing;
-        };
-        auto gathering = std::make_shared<Gathering>(Gathering{json::array(), paths.size()});
-        for (std::size_t i = 0; i < paths.size(); ++i) gathering->answers.push_back(nullptr);
-        const auto tell = services.pathChecked;
-        for (std::size_t i = 0; i < paths.size(); ++i) {
-            const std::string& path = paths[i].get_ref<const std::string&>();
-            services.actions.checkPath(QString::fromStdString(path),
-                                       [gathering, i, reply, tell, path](std::optional<bool> exists) {
-                                           if (exists) gathering->answers[i] = *exists;
-                                           if (tell) tell(path, exists);
-                                           if (--gathering->missing == 0) reply(gathering->answers);
-                                       });
-        }
-    });
+    registry.addAsync(
+        "check_paths", {{"paths", ArgType::StringList}}, [services](const json& args, Reply reply) {
+            const json& paths = args.at("paths");
+            if (paths.empty()) return reply(json::array());
+            struct Gathering {
+                json answers;
+                std::size_t missing;
+            };
+            auto gathering = std::make_shared<Gathering>(Gathering{json::array(), paths.size()});
+            for (std::size_t i = 0; i < paths.size(); ++i) gathering->answers.push_back(nullptr);
+            const auto tell = services.pathChecked;
+            for (std::size_t i = 0; i < paths.size(); ++i) {
+                const std::string& path = paths[i].get_ref<const std::string&>();
+                services.actions.checkPath(QString::fromStdString(path),
+                                           [gathering, i, reply, tell, path](std::optional<bool> exists) {
+                                               if (exists) gathering->answers[i] = *exists;
+                                               if (tell) tell(path, exists);
+                                               if (--gathering->missing == 0) reply(gathering->answers);
+                                           });
+            }
+        });
 
     // The targets as this machine reads them: with their environment variables expanded (an
     // unset one stays as written), otherwise unchanged. Touches no file.
-    registry.add("expand_paths", {{"paths", ArgType::StringList}}, [services](const json& args) -> CommandResult {
-        json answers = json::array();
-        for (const json& path : args.at("paths")) {
-            answers.push_back(
-                services.actions.expanded(QString::fromStdString(path.get_ref<const std::string&>())).toStdString());
-        }
-        return answers;
-    });
+    registry.add(
+        "expand_paths", {{"paths", ArgType::StringList}}, [services](const json& args) -> CommandResult {
+            json answers = json::array();
+            for (const json& path : args.at("paths")) {
+                answers.push_back(
+                    services.actions.expanded(QString::fromStdString(path.get_ref<const std::string&>()))
+                        .toStdString());
+            }
+            return answers;
+        });
 
     // Within a run, the dialog opens where the last export went.
     auto lastFolder = std::make_shared<QString>();

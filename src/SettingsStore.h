@@ -6,8 +6,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "Outcome.h"
 #include "Expected.h"
+#include "Outcome.h"
 
 namespace ankerpad {
 

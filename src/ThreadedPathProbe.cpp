@@ -69,7 +69,8 @@ void ThreadedPathProbe::start(const QString& path) {
         const std::lock_guard<std::mutex> lock(mailbox->mutex);
         if (!mailbox->receiver) return;
         QMetaObject::invokeMethod(
-            mailbox->receiver, [receiver = mailbox->receiver, path, exists] { receiver->finish(path, exists); },
+            mailbox->receiver,
+            [receiver = mailbox->receiver, path, exists] { receiver->finish(path, exists); },
             Qt::QueuedConnection);
     }).detach();
 }

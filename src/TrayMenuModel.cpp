@@ -115,7 +115,8 @@ QString kindSymbol(const QString& kind) {
 bool toolEnabled(const QString& kind, const QString& target) {
     if (target.isEmpty()) return false;
     // `%TOOLS%\x.exe` or `$TOOL`: what counts is what the target names on this machine.
-    if (kind == u"local") return text::hasExeExtension(platform::expandEnvironment(text::cleanedPath(target)));
+    if (kind == u"local")
+        return text::hasExeExtension(platform::expandEnvironment(text::cleanedPath(target)));
     if (kind == u"path") return true;
     return text::hasWebScheme(target);
 }
@@ -143,7 +144,8 @@ TrayMenuEntry toolItem(const json& tool, const QString& cardId, const Labels& la
     if (kind == u"local" && target.isEmpty()) label += u(labels.missingPath);
     const std::string* toolId = stringMember(tool, "id");
     const bool ask = toolId && !cardId.isEmpty() && awaitsTrust(tool, kind);
-    const QString id = ask ? tray_ids::askFirst(cardId, QString::fromStdString(*toolId)) : tray_ids::tool(kind, target);
+    const QString id =
+        ask ? tray_ids::askFirst(cardId, QString::fromStdString(*toolId)) : tray_ids::tool(kind, target);
     return TrayMenuEntry::item(id, label, toolEnabled(kind, target));
 }
 

@@ -6,8 +6,7 @@
 #include <QUrl>
 #include <QWebEngineView>
 
-int main(int argc, char *argv[])
-{
+int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QWebEngineView view;
     view.resize(1400, 900);

@@ -9,13 +9,13 @@
 #endif
 
 #include <QApplication>
-#include <QThread>
 #include <QTemporaryDir>
+#include <QThread>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <sstream>
 #include <vector>
@@ -114,7 +114,8 @@ void writeAndSync(const std::filesystem::path& file, const std::string& bytes) {
 // child) and until its main() runs.
 void reportLaunch(const std::filesystem::path& folder) {
     const auto probe = folder / "launch-probe.exe";
-    std::filesystem::copy_file(ANKERPAD_LAUNCH_PROBE, probe, std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(ANKERPAD_LAUNCH_PROBE, probe,
+                               std::filesystem::copy_options::overwrite_existing);
     const auto mark = folder / "launch-mark";
     qputenv("ANKERPAD_LAUNCH_PROBE", QByteArray::fromStdString(mark.string()));
     qputenv("ANKERPAD_LAUNCH_PROBE_TMP", QByteArray::fromStdString((folder / "launch-mark.tmp").string()));
@@ -126,7 +127,8 @@ void reportLaunch(const std::filesystem::path& folder) {
     const ankerpad::LaunchActions actions(opener, launcher, pathProbe);
     std::ostringstream errors;
     const ankerpad::TrayClickTargets targets{[] {}, [] {}, actions, errors};
-    const QString id = ankerpad::tray_ids::tool(QStringLiteral("local"), QString::fromStdString(probe.string()));
+    const QString id =
+        ankerpad::tray_ids::tool(QStringLiteral("local"), QString::fromStdString(probe.string()));
 
     std::vector<double> toProcess, toMain;
     for (int round = 0; round < kRounds; ++round) {
@@ -187,7 +189,8 @@ int main(int argc, char* argv[]) {
     print("Store (incl. backup, fsync)", storeMs);
 #ifndef _WIN32
     print("Floor: write + fsync same bytes", floorMs);
-    std::printf("%-34s %.2f (target <= 1.5)\n", "Store / floor (medians)", medianOf(storeMs) / medianOf(floorMs));
+    std::printf("%-34s %.2f (target <= 1.5)\n", "Store / floor (medians)",
+                medianOf(storeMs) / medianOf(floorMs));
 #endif
     // The part of Store that the floor does not do: the document's text.
     report("Store's JSON text alone", [&] { (void)ankerpad::json_text::pretty(deck); });
@@ -196,9 +199,8 @@ int main(int argc, char* argv[]) {
     ankerpad::TrayMenuModel model;
     report("Tray menu model", [&] { model = ankerpad::buildTrayMenuModel(loaded); });
     report("Tray menu (QMenu)", [&] { ankerpad::createTrayMenu(model, [](const QString&) {}); });
-    report("Tray model + QMenu (target <= 30)", [&] {
-        ankerpad::createTrayMenu(ankerpad::buildTrayMenuModel(loaded), [](const QString&) {});
-    });
+    report("Tray model + QMenu (target <= 30)",
+           [&] { ankerpad::createTrayMenu(ankerpad::buildTrayMenuModel(loaded), [](const QString&) {}); });
     report("Load + model + QMenu", [&] {
         ankerpad::createTrayMenu(ankerpad::buildTrayMenuModel(store.load().value()), [](const QString&) {});
     });

@@ -3,8 +3,8 @@
 #include <QObject>
 #include <QWebEnginePage>
 
-#include "../Outcome.h"
 #include "../Expected.h"
+#include "../Outcome.h"
 
 namespace ankerpad {
 

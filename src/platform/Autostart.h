@@ -3,8 +3,8 @@
 #include <QString>
 #include <memory>
 
-#include "../Outcome.h"
 #include "../Expected.h"
+#include "../Outcome.h"
 
 namespace ankerpad::platform {
 

@@ -12,7 +12,7 @@ namespace ankerpad::fuzz {
 inline const std::filesystem::path& settingsFolder() {
     static const std::filesystem::path folder = [] {
         std::string name = std::filesystem::is_directory("/dev/shm") ? "/dev/shm/ankerpad-fuzz-XXXXXX"
-                                                                      : "/tmp/ankerpad-fuzz-XXXXXX";
+                                                                     : "/tmp/ankerpad-fuzz-XXXXXX";
         if (!::mkdtemp(name.data())) ::abort();
         return std::filesystem::path(name);
     }();

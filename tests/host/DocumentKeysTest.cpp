@@ -25,8 +25,8 @@ TEST(DocumentKeysTest, StoredValuesFallBackToTheirDefaults) {
          false},
         {R"({"cards": {"a": 1}, "lang": 5, "hotkey": 5, "autostart": 1})", 0, "de", "Ctrl+Alt+Space", false},
         {R"({"cards": [{}, 2], "lang": "EN", "hotkey": "", "autostart": true})", 2, "EN", "", true},
-        {R"({"cards": [], "lang": "zh", "hotkey": "Ctrl+Shift+K", "autostart": false})", 0, "zh", "Ctrl+Shift+K",
-         false},
+        {R"({"cards": [], "lang": "zh", "hotkey": "Ctrl+Shift+K", "autostart": false})", 0, "zh",
+         "Ctrl+Shift+K", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.document);

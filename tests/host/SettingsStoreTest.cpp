@@ -125,7 +125,10 @@ TEST_F(SettingsStoreTest, TheDocumentReadAtStartAnswersTheNextLoadOnlyWhileTheFi
         {"nothing happened", [](SettingsStore&) {}, json{{"lang", "de"}}},
         {"another program wrote bytes of the same size",
          [this](SettingsStore&) { writeBytes(settings(), R"({"lang": "en"})"); }, json{{"lang", "en"}}},
-        {"the program saved", [](SettingsStore& s) { ASSERT_TRUE(test::succeeded(s.store(json{{"lang", "fr"}}))); },
+        {"the program saved",
+         [](SettingsStore& s) {
+             ASSERT_TRUE(test::succeeded(s.store(json{{"lang", "fr"}})));
+         },
          json{{"lang", "fr"}}},
     };
     for (const auto& c : cases) {
@@ -291,7 +294,8 @@ TEST_F(SettingsStoreTest, StoreFailsWithTheSystemTextWhenTheFolderCannotBeCreate
     const Outcome stored = store().store(json::object());
     ASSERT_FALSE(stored.ok());
     EXPECT_FALSE(stored.error().isEmpty());
-    EXPECT_FALSE(stored.error().startsWith(QStringLiteral("filesystem error"))) << "plain text, no library prefix";
+    EXPECT_FALSE(stored.error().startsWith(QStringLiteral("filesystem error")))
+        << "plain text, no library prefix";
 }
 
 TEST_F(SettingsStoreTest, StoreFailsWithTheLookupTextWhenTheFolderCannotBeNamed) {

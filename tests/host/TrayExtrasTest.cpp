@@ -35,9 +35,9 @@ struct OpenAllClick {
 OpenAllClick clickOpenAll(const json& document) {
     OpenAllClick click;
     const TrayExtrasTargets targets{{},
-                                       [&](const QString& card) { click.asked = card; },
-                                       [&] { return document; },
-                                       [&](const QString& tool) { click.started.push_back(tool); }};
+                                    [&](const QString& card) { click.asked = card; },
+                                    [&] { return document; },
+                                    [&](const QString& tool) { click.started.push_back(tool); }};
     EXPECT_TRUE(handleTrayExtrasClick(tray_ids::openCard(QStringLiteral("many")), targets));
     return click;
 }
@@ -105,8 +105,8 @@ TEST(TrayExtrasTest, ClicksOnOtherItemsAndOnCardsThatAreGoneDoNothing) {
     int settings = 0;
     std::vector<QString> started;
     const TrayExtrasTargets targets{[&] { ++settings; }, [](const QString&) { FAIL(); },
-                                       [] { return deckWith(3); },
-                                       [&](const QString& tool) { started.push_back(tool); }};
+                                    [] { return deckWith(3); },
+                                    [&](const QString& tool) { started.push_back(tool); }};
     EXPECT_TRUE(handleTrayExtrasClick(QStringLiteral("settings"), targets));
     EXPECT_EQ(settings, 1);
     EXPECT_TRUE(handleTrayExtrasClick(tray_ids::openCard(QStringLiteral("deleted")), targets));

@@ -107,8 +107,8 @@ int main(int argc, char* argv[]) {
 
     std::ostringstream diagnostics;
     ankerpad::SettingsStore store([&]() -> ankerpad::Expected<fs::path> { return folder; }, diagnostics);
-    ankerpad::SettingsStore calibrationStore(
-        [&]() -> ankerpad::Expected<fs::path> { return calibration; }, diagnostics);
+    ankerpad::SettingsStore calibrationStore([&]() -> ankerpad::Expected<fs::path> { return calibration; },
+                                             diagnostics);
     const fs::path settings = folder / "settings.json";
     const fs::path backup = ankerpad::companionPath(settings, "bak");
 
@@ -161,7 +161,8 @@ int main(int argc, char* argv[]) {
             if (previous) fail(round, seed, "settings.json is gone");
         } else {
             const auto parsed = ankerpad::json_text::parse(*bytes);
-            if (!parsed.ok()) fail(round, seed, "settings.json does not parse: " + parsed.error().toStdString());
+            if (!parsed.ok())
+                fail(round, seed, "settings.json does not parse: " + parsed.error().toStdString());
             if (parsed.value() == document) {
                 ++newDocument;
             } else if (previous && parsed.value() == *previous) {
@@ -173,7 +174,8 @@ int main(int argc, char* argv[]) {
         }
         std::error_code error;
         if (fs::exists(backup, error)) {
-            if (auto why = checkEarlierDocument(backup, round - 1)) fail(round, seed, "settings.json.bak " + *why);
+            if (auto why = checkEarlierDocument(backup, round - 1))
+                fail(round, seed, "settings.json.bak " + *why);
         }
     }
 

@@ -227,7 +227,8 @@ Outcome XdgAutostart::setEnabled(bool enabled) {
     const auto text = entryText(m_command);
     if (!text.ok()) return Failure{text.error()};
     const QString folder = place.absolutePath();
-    if (!QDir().mkpath(folder)) return Failure{QStringLiteral("Ordner kann nicht angelegt werden: %1").arg(folder)};
+    if (!QDir().mkpath(folder))
+        return Failure{QStringLiteral("Ordner kann nicht angelegt werden: %1").arg(folder)};
     QSaveFile file(m_entryPath);
     if (!file.open(QIODevice::WriteOnly)) return Failure{file.errorString()};
     if (file.write(text.value()) != text.value().size()) {
