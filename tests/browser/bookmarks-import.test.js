@@ -3,7 +3,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { hostCalls, pageSuite } from './harness.js';
-import { deck, saveCount, storedDoc, waitForSaves } from './editors-support.js';
+import { editDeck, openFromHelp, saveCount, storedDoc, waitForSaves } from './support.js';
 
 const open = pageSuite();
 
@@ -33,13 +33,12 @@ const BOOKMARKS = `<!DOCTYPE NETSCAPE-Bookmark-file-1>
 const htmlFile = (text, name = 'bookmarks.html') => ({ name, mimeType: 'text/html', buffer: Buffer.from(text) });
 
 async function chooseInImport(page, file) {
-  await page.click('#btn-help');
-  await page.click('#help-content [data-action="help-import"]');
+  await openFromHelp(page, 'help-import');
   await page.setInputFiles('#import-file-input', file);
 }
 
 test('a bookmarks file shows what it adds and what it leaves out, and merges its folders as cards of links', async () => {
-  const { page, dialogs } = await open({ stored: deck() });
+  const { page, dialogs } = await open({ stored: editDeck() });
   await chooseInImport(page, htmlFile(BOOKMARKS));
   await page.waitForFunction(() => !document.getElementById('import-confirm-btn').disabled);
   assert.deepEqual((await page.$eval('#import-preview', (n) => n.innerText)).split('\n'), [
@@ -56,7 +55,7 @@ test('a bookmarks file shows what it adds and what it leaves out, and merges its
   await page.click('#import-confirm-btn');
   await waitForSaves(page, saves + 1);
   const stored = await storedDoc(page);
-  assert.deepEqual(stored.cards.slice(0, 3), deck().cards, 'merge keeps the own cards first');
+  assert.deepEqual(stored.cards.slice(0, 3), editDeck().cards, 'merge keeps the own cards first');
   assert.deepEqual(
     stored.cards.slice(3).map((c) => [c.title, c.tools.map((t) => [t.name, t.url, t.type, t.icon])]),
     [
@@ -76,7 +75,7 @@ test('a bookmarks file shows what it adds and what it leaves out, and merges its
 });
 
 test('replace takes the bookmarks as the whole deck; markup that is no bookmarks file is refused with its own message', async () => {
-  const { page, dialogs } = await open({ stored: deck() });
+  const { page, dialogs } = await open({ stored: editDeck() });
   await chooseInImport(page, htmlFile('<!DOCTYPE html><html><body><a href="https://x.example/">x</a></body></html>', 'seite.html'));
   await page.waitForEvent('dialog');
   assert.equal(dialogs.at(-1).message, '❌ Die Datei ist weder eine Ankerpad-Datei noch eine Lesezeichen-Datei eines Browsers.');

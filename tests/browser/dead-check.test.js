@@ -2,7 +2,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { hostCalls, pageSuite } from './harness.js';
-import { deck, inPage } from './core-support.js';
+import { launchDeck, inPage } from './support.js';
 
 const openWithHost = pageSuite();
 
@@ -19,7 +19,7 @@ const marks = (page) =>
 const runCheck = (page) => inPage(page, () => window.__modules.deadCheck.runDeadCheck());
 
 test('the start checks program and path targets, trimmed, and marks the missing ones', async () => {
-  const stored = deck();
+  const stored = launchDeck();
   stored.cards[2].tools[0].url = '  C:\\Apps\\edit.exe ';
   const { page } = await openWithHost({ stored, existing: { 'D:\\Doku\\Plan.pdf': false } });
   await page.waitForSelector('.tool-row.tool-missing');
@@ -32,7 +32,7 @@ test('the start checks program and path targets, trimmed, and marks the missing 
 });
 
 test('a deck of links only makes no check call, and clears marks from before', async () => {
-  const stored = { cards: [{ id: 'card-web', title: 'Web', tools: deck().cards[0].tools }], notes: [] };
+  const stored = { cards: [{ id: 'card-web', title: 'Web', tools: launchDeck().cards[0].tools }], notes: [] };
   const { page } = await openWithHost({ stored });
   assert.deepEqual(await hostCalls(page, 'check_paths'), []);
   await inPage(page, () => {
@@ -52,7 +52,7 @@ test('an answer of the wrong length keeps every mark as it was', async () => {
     { name: 'one too many', answer: [true, true, true] },
     { name: 'no list', answer: { length: 2 } },
   ];
-  const { page } = await openWithHost({ stored: deck(), existing: { 'D:\\Doku\\Plan.pdf': false } });
+  const { page } = await openWithHost({ stored: launchDeck(), existing: { 'D:\\Doku\\Plan.pdf': false } });
   await page.waitForSelector('.tool-row.tool-missing');
   for (const c of cases) {
     await page.evaluate((answer) => { window.__fakeHost.handlers.check_paths = () => answer; }, c.answer);
@@ -69,7 +69,7 @@ test('an answer of the wrong length keeps every mark as it was', async () => {
 });
 
 test('marks follow the tool ids through every redraw, also when a tool moves to another card', async () => {
-  const { page } = await openWithHost({ stored: deck(), existing: { 'C:\\Apps\\edit.exe': false } });
+  const { page } = await openWithHost({ stored: launchDeck(), existing: { 'C:\\Apps\\edit.exe': false } });
   await page.waitForSelector('.tool-row.tool-missing');
   await page.click('#btn-edit');
   await page.waitForSelector('.tool-edit-btn');
@@ -89,7 +89,7 @@ test('marks follow the tool ids through every redraw, also when a tool moves to 
 });
 
 test('an answer is matched to its own request when the deck changed while the host was checking', async () => {
-  const { page } = await openWithHost({ stored: deck(), existing: { 'D:\\Doku\\Plan.pdf': false } });
+  const { page } = await openWithHost({ stored: launchDeck(), existing: { 'D:\\Doku\\Plan.pdf': false } });
   await page.waitForSelector('.tool-row.tool-missing');
   // Hold the next check, then put a new path tool in front of the others.
   await page.evaluate(() => {

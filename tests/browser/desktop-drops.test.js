@@ -7,11 +7,11 @@ import fs from 'node:fs/promises';
 import os from 'node:os';
 import path from 'node:path';
 import { pageSuite, hostCalls } from './harness.js';
-import { deck, storedDoc, saveCount, waitForSaves, toggleEditMode, waitForFocus } from './editors-support.js';
-import { foreignDrag } from './drag-support.js';
+import {
+  cardView, editDeck, foreignDrag, storedDoc, saveCount, waitForSaves, toggleEditMode, waitForFocus,
+} from './support.js';
 
 const open = pageSuite();
-const card = (id) => `.card[data-card-id="${id}"]`;
 const uriList = (...lines) => ({ mimeType: 'text/uri-list', data: lines.join('\r\n') });
 const toolsOf = (doc, cardId) => doc.cards.find((c) => c.id === cardId).tools.map(({ icon, name, url, type }) => ({ icon, name, url, type }));
 const dialogFields = (page) =>
@@ -70,11 +70,11 @@ test('one dropped item opens the tool dialog filled in, in and out of edit mode,
   ];
   try {
     for (const c of cases) {
-      const { page, dialogs } = await open({ stored: deck(), ...c.options });
+      const { page, dialogs } = await open({ stored: editDeck(), ...c.options });
       try {
         if (c.edit) await toggleEditMode(page);
         const saves = await saveCount(page);
-        const seen = await foreignDrag(page, card('card-fremd'), { ...c.drag, mask: 1 });
+        const seen = await foreignDrag(page, cardView('card-fremd'), { ...c.drag, mask: 1 });
         assert.equal(seen.effect, 'copy', c.name);
         assert.deepEqual(seen.marked, ['card-fremd'], `${c.name}: the card shows where the tool goes`);
         await waitForFocus(page, 'input-name');
@@ -103,10 +103,10 @@ test('several dropped items are listed once and added together in the order drop
     [program]: { kind: 'program' },
     [link]: { kind: 'file', entry: '[InternetShortcut]\r\nURL=https://intranet.example/\r\n' },
   };
-  const { page } = await open({ stored: deck(), inspect, dropped: [folder, gone, program, link] });
+  const { page } = await open({ stored: editDeck(), inspect, dropped: [folder, gone, program, link] });
   await toggleEditMode(page);
   const saves = await saveCount(page);
-  await foreignDrag(page, card('card-blau'), { files: [folder, gone, program, link], mask: 1 });
+  await foreignDrag(page, cardView('card-blau'), { files: [folder, gone, program, link], mask: 1 });
   await page.waitForSelector('#drop-modal-overlay.active');
   assert.deepEqual(await page.$$eval('#drop-list .drop-item-name', (n) => n.map((x) => x.textContent)), ['Ablage', 'run', 'Intranet']);
   assert.match(await page.$eval('#drop-skipped', (n) => n.innerText), /Ausgelassen:\n• 1 × Datei gibt es nicht mehr/);
@@ -136,17 +136,17 @@ test('a drop with nothing usable says so and adds nothing; over anything but a c
     { name: 'a file the window has no path for', drag: { files: ['/etc/hostname'] }, message: /• 1 × Speicherort der Datei unbekannt/ },
     { name: 'a thousand files', drag: { files: many }, message: /Zu viele Elemente auf einmal \(1000\).*höchstens 50/ },
   ];
-  const { page, dialogs } = await open({ stored: deck() });
+  const { page, dialogs } = await open({ stored: editDeck() });
   const saves = await saveCount(page);
   for (const c of cases) {
     const shown = page.waitForEvent('dialog');
-    await foreignDrag(page, card('card-werk'), { ...c.drag, mask: 1 });
+    await foreignDrag(page, cardView('card-werk'), { ...c.drag, mask: 1 });
     assert.match((await shown).message(), c.message, c.name);
   }
   assert.equal(dialogs.length, cases.length);
   assert.deepEqual(await hostCalls(page, 'inspect_paths'), [], 'no file was looked at');
   assert.equal(await saveCount(page), saves);
-  assert.deepEqual(await storedDoc(page), deck());
+  assert.deepEqual(await storedDoc(page), editDeck());
   const outside = await foreignDrag(page, '.page-header', { items: [uriList('https://x.example/')], mask: 1 });
   assert.deepEqual([outside.effect, outside.dropped, outside.marked], ['none', false, []]);
   await page.close();

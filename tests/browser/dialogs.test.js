@@ -3,19 +3,14 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { hostCalls, pageSuite } from './harness.js';
-import { deck, toggleEditMode, openAddTool, overlayActive, appData, toolDialogContext, waitForFocus } from './editors-support.js';
+import { editDeck, openFromHelp, toggleEditMode, openAddTool, overlayActive, appData, toolDialogContext, waitForFocus } from './support.js';
 
 const openWithHost = pageSuite();
 
 const VIEWPORT = { width: 1200, height: 800 };
-const open = () => openWithHost({ stored: deck(), viewport: VIEWPORT });
+const open = () => openWithHost({ stored: editDeck(), viewport: VIEWPORT });
 
 // The help's buttons open the export and import dialogs.
-const openFromHelp = async (page, action) => {
-  await page.click('#btn-help');
-  await page.click(`#help-content [data-action="${action}"]`);
-};
-
 // `context`: what the tool dialog holds while open (`modalContext`); the
 // other dialogs leave it empty.
 const DIALOGS = [

@@ -3,19 +3,17 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { pageSuite } from './harness.js';
-import { deck, storedDoc, saveCount, waitForSaves, toggleEditMode } from './editors-support.js';
-import { foreignDrag } from './drag-support.js';
+import {
+  EDIT_DECK_ORDER, appData, cardOrder, cardView, editDeck, foreignDrag, storedDoc, saveCount, toolOrder, toolRow, waitForSaves,
+  toggleEditMode,
+} from './support.js';
 
 const openWithHost = pageSuite();
 const open = async (options = {}) => {
-  const opened = await openWithHost({ stored: deck(), ...options });
+  const opened = await openWithHost({ stored: editDeck(), ...options });
   await toggleEditMode(opened.page);
   return opened;
 };
-
-const tools = (doc) => Object.fromEntries(doc.cards.map((c) => [c.id, c.tools.map((t) => t.id).join(' ')]));
-const cardOrder = (doc) => doc.cards.map((c) => c.id).join(' ');
-const START = { 'card-werk': 'tool-wiki tool-bare tool-edit', 'card-blau': 'tool-todo', 'card-fremd': '' };
 
 /**
  * Runs one drag inside the page. `steps` is a list of
@@ -55,26 +53,24 @@ const drag = (page, steps, data = {}) =>
     { steps, data },
   );
 
-const row = (id) => `.tool-row[data-tool-id="${id}"]`;
-const card = (id) => `.card[data-card-id="${id}"]`;
-const grip = (id) => `${card(id)} .card-drag-handle`;
+const grip = (id) => `${cardView(id)} .card-drag-handle`;
 
 /** Drags a tool from its row to `target`, dropping there; answers the drag's reports. */
 const dragTool = (page, toolId, target, { end = true } = {}) =>
   drag(page, [
-    { type: 'dragstart', at: row(toolId) },
+    { type: 'dragstart', at: toolRow(toolId) },
     { type: 'dragover', at: target },
     { type: 'drop', at: target },
-    ...(end ? [{ type: 'dragend', at: row(toolId) }] : []),
+    ...(end ? [{ type: 'dragend', at: toolRow(toolId) }] : []),
   ]);
 
 test('a dropped tool lands before the row it was dropped on, or at the end of a card', async () => {
   const cases = [
-    { name: 'onto a row of another card', tool: 'tool-wiki', at: row('tool-todo'), want: { 'card-werk': 'tool-bare tool-edit', 'card-blau': 'tool-wiki tool-todo' } },
-    { name: 'the first onto the third', tool: 'tool-wiki', at: row('tool-edit'), want: { 'card-werk': 'tool-bare tool-wiki tool-edit' } },
-    { name: 'the third onto the first', tool: 'tool-edit', at: row('tool-wiki'), want: { 'card-werk': 'tool-edit tool-wiki tool-bare' } },
-    { name: 'onto an empty card', tool: 'tool-bare', at: card('card-fremd'), want: { 'card-werk': 'tool-wiki tool-edit', 'card-fremd': 'tool-bare' } },
-    { name: 'onto its own card\'s add button', tool: 'tool-wiki', at: `${card('card-werk')} .add-tool-btn`, want: { 'card-werk': 'tool-bare tool-edit tool-wiki' } },
+    { name: 'onto a row of another card', tool: 'tool-wiki', at: toolRow('tool-todo'), want: { 'card-werk': 'tool-bare tool-edit', 'card-blau': 'tool-wiki tool-todo' } },
+    { name: 'the first onto the third', tool: 'tool-wiki', at: toolRow('tool-edit'), want: { 'card-werk': 'tool-bare tool-wiki tool-edit' } },
+    { name: 'the third onto the first', tool: 'tool-edit', at: toolRow('tool-wiki'), want: { 'card-werk': 'tool-edit tool-wiki tool-bare' } },
+    { name: 'onto an empty card', tool: 'tool-bare', at: cardView('card-fremd'), want: { 'card-werk': 'tool-wiki tool-edit', 'card-fremd': 'tool-bare' } },
+    { name: 'onto its own card\'s add button', tool: 'tool-wiki', at: `${cardView('card-werk')} .add-tool-btn`, want: { 'card-werk': 'tool-bare tool-edit tool-wiki' } },
   ];
   for (const c of cases) {
     const { page } = await open();
@@ -82,7 +78,7 @@ test('a dropped tool lands before the row it was dropped on, or at the end of a 
       const saves = await saveCount(page);
       await dragTool(page, c.tool, c.at);
       await waitForSaves(page, saves + 1);
-      assert.deepEqual(tools(await storedDoc(page)), { ...START, ...c.want }, c.name);
+      assert.deepEqual(toolOrder(await storedDoc(page)), { ...EDIT_DECK_ORDER, ...c.want }, c.name);
       assert.equal(await saveCount(page), saves + 1, c.name);
     } finally {
       await page.close();
@@ -93,10 +89,10 @@ test('a dropped tool lands before the row it was dropped on, or at the end of a 
 test('a tool drag marks its target row and card, and every mark goes with the drop', async () => {
   const { page } = await open();
   const [start, over, own, drop] = await drag(page, [
-    { type: 'dragstart', at: row('tool-wiki') },
-    { type: 'dragover', at: row('tool-todo') },
-    { type: 'dragover', at: row('tool-wiki') },
-    { type: 'drop', at: row('tool-todo') },
+    { type: 'dragstart', at: toolRow('tool-wiki') },
+    { type: 'dragover', at: toolRow('tool-todo') },
+    { type: 'dragover', at: toolRow('tool-wiki') },
+    { type: 'drop', at: toolRow('tool-todo') },
   ]);
   assert.deepEqual(start.flags, ['tool-wiki:dragging']);
   assert.equal(over.cancelled, true, 'the row takes the drag');
@@ -112,20 +108,20 @@ test('drops that change nothing, or carry no live drag of this page, write nothi
   const saves = await saveCount(page);
   const payload = JSON.stringify({ toolId: 'tool-wiki', cardId: 'card-werk' });
   const cases = [
-    ['onto the row directly below', () => dragTool(page, 'tool-wiki', row('tool-bare'))],
-    ['onto its own row', () => dragTool(page, 'tool-bare', row('tool-bare'))],
-    ['the last tool to its own card\'s end', () => dragTool(page, 'tool-edit', `${card('card-werk')} .card-header`)],
+    ['onto the row directly below', () => dragTool(page, 'tool-wiki', toolRow('tool-bare'))],
+    ['onto its own row', () => dragTool(page, 'tool-bare', toolRow('tool-bare'))],
+    ['the last tool to its own card\'s end', () => dragTool(page, 'tool-edit', `${cardView('card-werk')} .card-header`)],
     ['a card onto the left half of its right neighbour', () => drag(page, [
-      { type: 'dragstart', at: grip('card-werk') }, { type: 'drop', at: card('card-blau'), side: 'left' }])],
+      { type: 'dragstart', at: grip('card-werk') }, { type: 'drop', at: cardView('card-blau'), side: 'left' }])],
     ['a card onto itself', () => drag(page, [
-      { type: 'dragstart', at: grip('card-werk') }, { type: 'drop', at: card('card-werk'), side: 'right' }])],
-    ['a payload from outside naming a real tool', () => drag(page, [{ type: 'drop', at: row('tool-todo') }], { 'text/plain': payload })],
-    ['text from another program', () => drag(page, [{ type: 'drop', at: row('tool-todo') }], { 'text/plain': 'Hallo' })],
+      { type: 'dragstart', at: grip('card-werk') }, { type: 'drop', at: cardView('card-werk'), side: 'right' }])],
+    ['a payload from outside naming a real tool', () => drag(page, [{ type: 'drop', at: toolRow('tool-todo') }], { 'text/plain': payload })],
+    ['text from another program', () => drag(page, [{ type: 'drop', at: toolRow('tool-todo') }], { 'text/plain': 'Hallo' })],
   ];
-  const inMemory = async () => tools(await page.evaluate(async () => (await import('./deck/state.js')).state.appData));
+  const inMemory = async () => toolOrder(await appData(page));
   for (const [name, run] of cases) {
     await run();
-    assert.deepEqual(await inMemory(), START, name);
+    assert.deepEqual(await inMemory(), EDIT_DECK_ORDER, name);
   }
   // The drag in progress is tool-bare; the payload names tool-wiki.
   await page.evaluate(() => {
@@ -136,30 +132,30 @@ test('drops that change nothing, or carry no live drag of this page, write nothi
     transfer.setData('text/plain', JSON.stringify({ toolId: 'tool-wiki', cardId: 'card-werk' }));
     fire('drop', '.tool-row[data-tool-id="tool-todo"]');
   });
-  assert.deepEqual(await inMemory(), START, 'a payload naming another tool than the one dragged');
+  assert.deepEqual(await inMemory(), EDIT_DECK_ORDER, 'a payload naming another tool than the one dragged');
   // A completed move whose source row the redraw removed, so that no dragend
   // comes: afterwards the page holds no drag, and a drag from outside is
   // treated as such (no ring, the search box takes its text).
-  await dragTool(page, 'tool-wiki', row('tool-todo'), { end: false });
+  await dragTool(page, 'tool-wiki', toolRow('tool-todo'), { end: false });
   await waitForSaves(page, saves + 1);
   const [overCard, overSearch] = await drag(
     page,
-    [{ type: 'dragover', at: `${card('card-fremd')} .card-header` }, { type: 'dragover', at: '#search-box' }],
+    [{ type: 'dragover', at: `${cardView('card-fremd')} .card-header` }, { type: 'dragover', at: '#search-box' }],
     { 'text/plain': 'Hallo' },
   );
   assert.deepEqual(overCard.flags, [], 'no ring for a drag from outside');
   assert.equal(overSearch.cancelled, false, 'the search box may take text from outside again');
-  assert.deepEqual(tools(await storedDoc(page)), { ...START, 'card-werk': 'tool-bare tool-edit', 'card-blau': 'tool-wiki tool-todo' });
+  assert.deepEqual(toolOrder(await storedDoc(page)), { ...EDIT_DECK_ORDER, 'card-werk': 'tool-bare tool-edit', 'card-blau': 'tool-wiki tool-todo' });
   assert.equal(await saveCount(page), saves + 1, 'only the real move was written');
   await page.close();
 });
 
 test('a card dropped on another card lands on the pointer\'s side of it, its rows included', async () => {
   const cases = [
-    { name: 'right half of the right neighbour', at: card('card-blau'), side: 'right', want: 'card-blau card-werk card-fremd' },
-    { name: 'left half of the last card', at: card('card-fremd'), side: 'left', want: 'card-blau card-werk card-fremd' },
-    { name: 'right half, over a tool row', at: row('tool-todo'), side: 'right', want: 'card-blau card-werk card-fremd' },
-    { name: 'right half of the last card', at: card('card-fremd'), side: 'right', want: 'card-blau card-fremd card-werk' },
+    { name: 'right half of the right neighbour', at: cardView('card-blau'), side: 'right', want: 'card-blau card-werk card-fremd' },
+    { name: 'left half of the last card', at: cardView('card-fremd'), side: 'left', want: 'card-blau card-werk card-fremd' },
+    { name: 'right half, over a tool row', at: toolRow('tool-todo'), side: 'right', want: 'card-blau card-werk card-fremd' },
+    { name: 'right half of the last card', at: cardView('card-fremd'), side: 'right', want: 'card-blau card-fremd card-werk' },
   ];
   for (const c of cases) {
     const { page } = await open();
@@ -185,7 +181,7 @@ test('a card dropped on another card lands on the pointer\'s side of it, its row
 test('outside the cards a page drag is refused and a file from outside never opens', async () => {
   const { page } = await open();
   const cases = [
-    { name: 'a tool over the search box', steps: [{ type: 'dragstart', at: row('tool-wiki') }, { type: 'dragover', at: '#search-box' }, { type: 'drop', at: '#search-box' }], refused: true },
+    { name: 'a tool over the search box', steps: [{ type: 'dragstart', at: toolRow('tool-wiki') }, { type: 'dragover', at: '#search-box' }, { type: 'drop', at: '#search-box' }], refused: true },
     { name: 'a card over the page', steps: [{ type: 'dragstart', at: grip('card-werk') }, { type: 'dragover', at: '#top-bar' }, { type: 'drop', at: '#top-bar' }], refused: true },
     { name: 'a file over the header', data: { Files: '{}' }, steps: [{ type: 'dragover', at: '.page-header' }, { type: 'drop', at: '.page-header' }], refused: true },
     { name: 'text from another program over the search box', data: { 'text/plain': 'Hallo' }, steps: [{ type: 'dragover', at: '#search-box' }, { type: 'drop', at: '#search-box' }], refused: false },
@@ -197,24 +193,24 @@ test('outside the cards a page drag is refused and a file from outside never ope
     }
     assert.equal(await page.inputValue('#search-box'), '', c.name);
   }
-  const [fileOnRow] = await drag(page, [{ type: 'drop', at: row('tool-todo') }], { Files: '{}' });
+  const [fileOnRow] = await drag(page, [{ type: 'drop', at: toolRow('tool-todo') }], { Files: '{}' });
   assert.equal(fileOnRow.cancelled, true, 'a file dropped on a row is taken and ignored');
-  assert.deepEqual(tools(await storedDoc(page)), START);
+  assert.deepEqual(toolOrder(await storedDoc(page)), EDIT_DECK_ORDER);
   await page.close();
 });
 
 test('outside edit mode nothing can be dragged', async () => {
-  const { page } = await openWithHost({ stored: deck() });
-  assert.equal(await page.$eval(row('tool-wiki'), (r) => r.draggable), false);
+  const { page } = await openWithHost({ stored: editDeck() });
+  assert.equal(await page.$eval(toolRow('tool-wiki'), (r) => r.draggable), false);
   assert.equal(await page.$$eval('.card-drag-handle', (n) => n.length), 0);
   const [start, , drop] = await drag(page, [
-    { type: 'dragstart', at: row('tool-wiki') },
-    { type: 'dragover', at: row('tool-todo') },
-    { type: 'drop', at: row('tool-todo') },
+    { type: 'dragstart', at: toolRow('tool-wiki') },
+    { type: 'dragover', at: toolRow('tool-todo') },
+    { type: 'drop', at: toolRow('tool-todo') },
   ]);
   assert.deepEqual([start.flags, drop.cancelled], [[], false]);
   await toggleEditMode(page);
-  assert.equal(await page.$eval(row('tool-wiki'), (r) => r.draggable), true);
+  assert.equal(await page.$eval(toolRow('tool-wiki'), (r) => r.draggable), true);
   assert.equal(await page.$eval(grip('card-werk'), (g) => g.draggable), true);
   await page.close();
 });
@@ -226,14 +222,14 @@ test('a drag from another program is never answered with a move', async () => {
     { name: 'a file over a tool row', edit: true, files: ['/etc/hostname'] },
   ];
   for (const c of cases) {
-    const { page } = await openWithHost({ stored: deck() });
+    const { page } = await openWithHost({ stored: editDeck() });
     try {
       if (c.edit) await toggleEditMode(page);
       // Only a move is offered: a page that answers anything but a move lets nothing drop.
-      const seen = await foreignDrag(page, row('tool-todo'), { items: c.items ?? [], files: c.files, mask: 16 });
+      const seen = await foreignDrag(page, toolRow('tool-todo'), { items: c.items ?? [], files: c.files, mask: 16 });
       assert.notEqual(seen.effect, 'move', c.name);
       assert.equal(seen.dropped, false, c.name);
-      assert.deepEqual(tools(await page.evaluate(async () => (await import('./deck/state.js')).state.appData)), START, c.name);
+      assert.deepEqual(toolOrder(await appData(page)), EDIT_DECK_ORDER, c.name);
     } finally {
       await page.close();
     }

@@ -3,21 +3,16 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { pageSuite } from './harness.js';
 import {
-  deck, toggleEditMode, cardView, saveAndWait, overlayActive, appData, pageState, waitForFocus,
-} from './editors-support.js';
+  editDeck, openNewCard, toggleEditMode, cardView, saveAndWait, overlayActive, appData, stateValue, waitForFocus,
+} from './support.js';
 
 const openWithHost = pageSuite();
 
-const open = (options = {}) => openWithHost({ stored: deck(), ...options });
+const open = (options = {}) => openWithHost({ stored: editDeck(), ...options });
 const cardOf = (doc, cardId) => doc.cards.find((c) => c.id === cardId);
 const dot = (color) => `#card-color-grid .color-dot[data-color="${color}"]`;
 const selectedDots = (page) =>
   page.$$eval('#card-color-grid .color-dot.selected', (dots) => dots.map((d) => d.title));
-
-async function openNewCard(page) {
-  await page.click('#btn-new-card');
-  await waitForFocus(page, 'card-input-name');
-}
 
 async function openEditCard(page, cardId) {
   await page.click(`${cardView(cardId)} .card-action-btn[title="Karte umbenennen"]`);
@@ -63,7 +58,7 @@ test('a new card is appended last with its symbol, title and colour, outside edi
       assert.match(id, /^card-\d+$/, c.name);
       assert.deepEqual(created, { ...c.card, tools: [] }, c.name);
       assert.equal(await overlayActive(page, 'card-modal-overlay'), false, c.name);
-      assert.equal(await pageState(page, 'editMode'), false, c.name);
+      assert.equal(await stateValue(page, 'editMode'), false, c.name);
       assert.equal(await page.locator(`${cardView(id)} .card-actions`).count(), 0, c.name);
       assert.equal(await page.locator('.card').last().getAttribute('data-card-id'), id, c.name);
     } finally {
@@ -153,7 +148,7 @@ test('a card deleted while its dialog was open is not brought back by saving', a
 });
 
 test('deleting the last card shows the empty deck, whose first button opens the card dialog', async () => {
-  const { page } = await open({ stored: { cards: [deck().cards[2]], notes: [] } });
+  const { page } = await open({ stored: { cards: [editDeck().cards[2]], notes: [] } });
   await toggleEditMode(page);
   await page.click(`${cardView('card-fremd')} .card-action-btn.danger`);
   await page.waitForSelector('.empty-deck');

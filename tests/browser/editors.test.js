@@ -3,13 +3,13 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { hostCalls, pageSuite } from './harness.js';
 import {
-  deck, storedDoc, saveCount, waitForSaves, toggleEditMode, toolRow, cardView,
-  openAddTool, openEditTool, fillToolDialog, saveAndWait, overlayActive, appData, pageState, toolDialogContext, waitForFocus,
-} from './editors-support.js';
+  editDeck, storedDoc, saveCount, waitForSaves, toggleEditMode, toolRow, cardView,
+  openAddTool, openEditTool, fillToolDialog, saveAndWait, overlayActive, appData, stateValue, toolDialogContext, waitForFocus,
+} from './support.js';
 
 const openWithHost = pageSuite();
 
-const open = (options = {}) => openWithHost({ stored: deck(), ...options });
+const open = (options = {}) => openWithHost({ stored: editDeck(), ...options });
 const toolsOf = (doc, cardId) => doc.cards.find((c) => c.id === cardId).tools;
 const withoutId = ({ id, ...rest }) => rest;
 
@@ -257,7 +257,7 @@ test('a program tool without a path opens its dialog from the deck, and saving t
       await fillToolDialog(page, { url: 'C:\\Apps\\todo.exe' });
       const tools = toolsOf(await saveAndWait(page, '#modal-save'), 'card-blau');
       assert.deepEqual(tools[0], { id: 'tool-todo', icon: '💻', name: 'Aufgabe', url: 'C:\\Apps\\todo.exe', type: 'local' }, c.name);
-      assert.equal(await pageState(page, 'editMode'), false, c.name);
+      assert.equal(await stateValue(page, 'editMode'), false, c.name);
       assert.equal(await page.locator('.tool-edit-btn').count(), 0, c.name);
       assert.equal(await page.locator(`${toolRow('tool-todo')} .tool-main.no-path`).count(), 0, c.name);
       assert.equal((await hostCalls(page, 'launch_exe')).length, 0, c.name);
@@ -294,7 +294,7 @@ test('a tool whose card vanished while the dialog was open is written nowhere, a
 });
 
 test('deleting asks first: OK removes the tool or the card with all its tools, Cancel keeps everything', async () => {
-  const fiveTools = deck();
+  const fiveTools = editDeck();
   fiveTools.cards[2].tools = [1, 2, 3, 4, 5].map((n) => ({
     id: `tool-f${n}`, icon: '🔗', name: `F${n}`, url: `https://f${n}.example/`, type: 'link',
   }));

@@ -5,7 +5,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { hostCalls, pageSuite } from './harness.js';
-import { deck } from './core-support.js';
+import { launchDeck } from './support.js';
 
 const openWithHost = pageSuite();
 
@@ -24,7 +24,7 @@ const clock = (page) =>
   });
 
 test('the sway and, at night, the twinkle move in whole steps of the page clock and never play by themselves', async () => {
-  const { page } = await openWithHost({ stored: { ...deck(), theme: 'night' } });
+  const { page } = await openWithHost({ stored: { ...launchDeck(), theme: 'night' } });
   await page.waitForFunction(() => document.querySelector('.stars-small').getAnimations()[0]?.currentTime >= 800);
   const seen = await clock(page);
   assert.equal(seen.running, true);
@@ -36,20 +36,20 @@ test('the sway and, at night, the twinkle move in whole steps of the page clock 
 });
 
 test('by day the invisible sky holds still while the logo sways', async () => {
-  const { page } = await openWithHost({ stored: { ...deck(), theme: 'day' } });
+  const { page } = await openWithHost({ stored: { ...launchDeck(), theme: 'day' } });
   await page.waitForFunction(() => document.querySelector('.logo').getAnimations()[0]?.currentTime >= 500);
   assert.equal((await clock(page)).twinkle, 0);
   await page.close();
 });
 
 test('the clock stops while the window is hidden, and the motion stops when the system asks for less', async () => {
-  const { page } = await openWithHost({ stored: deck() });
+  const { page } = await openWithHost({ stored: launchDeck() });
   assert.equal((await clock(page)).running, true);
   await hide(page);
   assert.equal((await clock(page)).running, false);
   await page.close();
 
-  const { page: calm } = await openWithHost({ stored: deck() });
+  const { page: calm } = await openWithHost({ stored: launchDeck() });
   await calm.emulateMedia({ reducedMotion: 'reduce' });
   await calm.waitForFunction(() => document.querySelector('.logo').getAnimations().length === 0);
   // The media query's change comes as an event of its own, after the style.
@@ -96,7 +96,7 @@ test('hidden, the page writes what is pending and tells the host whether it may 
     },
   ];
   for (const c of cases) {
-    const { page } = await openWithHost({ stored: deck(), saveFailures: c.saveFailures ?? 0 });
+    const { page } = await openWithHost({ stored: launchDeck(), saveFailures: c.saveFailures ?? 0 });
     await c.prepare(page);
     await hide(page);
     await page.waitForFunction(() => window.__fakeHost.calls.some((call) => call.command === 'page_hidden'));

@@ -3,7 +3,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { pageSuite } from './harness.js';
-import { deck, saveCount, waitForSaves, waitForQuiet, overlayActive } from './editors-support.js';
+import { editDeck, saveCount, waitForSaves, waitForQuiet, overlayActive } from './support.js';
 
 const open = pageSuite();
 const LANGS = ['de', 'en', 'fr', 'it', 'es', 'zh'];
@@ -26,7 +26,7 @@ const boundTexts = (page) =>
   );
 
 test('a switch to each language relabels every bound view, sets the page language and saves once', async () => {
-  const { page } = await open({ stored: deck() });
+  const { page } = await open({ stored: editDeck() });
   for (const lang of [...LANGS.slice(1), 'de']) {
     const before = await saveCount(page);
     await page.selectOption('#lang-select', lang);
@@ -47,7 +47,7 @@ test('a switch to each language relabels every bound view, sets the page languag
 });
 
 test('the help buttons work after every switch, and German comes back exactly as it was', async () => {
-  const { page } = await open({ stored: deck() });
+  const { page } = await open({ stored: editDeck() });
   const german = await page.evaluate(() => document.getElementById('help-content').innerHTML);
   for (const lang of ['en', 'de']) {
     await page.selectOption('#lang-select', lang);
@@ -67,7 +67,7 @@ test('the help buttons work after every switch, and German comes back exactly as
 });
 
 test('the changelog shows its thirteen entries in stored order, rebuilt at each opening', async () => {
-  const { page } = await open({ stored: deck() });
+  const { page } = await open({ stored: editDeck() });
   await page.selectOption('#lang-select', 'zh');
   await page.click('#version-badge');
   const versions = () => page.$$eval('#changelog-body .cl-version', (nodes) => nodes.map((n) => n.textContent));
@@ -83,7 +83,7 @@ test('the changelog shows its thirteen entries in stored order, rebuilt at each 
 });
 
 test('Escape closes the dialogs, but not while an input method is composing', async () => {
-  const { page } = await open({ stored: deck() });
+  const { page } = await open({ stored: editDeck() });
   await page.click('#btn-new-card');
   await page.waitForFunction(() => document.activeElement?.id === 'card-input-name');
   for (const init of [{ isComposing: true }, { keyCode: 229 }]) {
@@ -100,7 +100,7 @@ test('Escape closes the dialogs, but not while an input method is composing', as
 });
 
 test('at 1024 px no top-bar button wraps or clips in any language', async () => {
-  const { page } = await open({ stored: deck(), viewport: { width: 1024, height: 700 } });
+  const { page } = await open({ stored: editDeck(), viewport: { width: 1024, height: 700 } });
   for (const lang of LANGS) {
     await page.selectOption('#lang-select', lang);
     const bad = await page.$$eval('#top-bar .top-bar-btn', (buttons) =>

@@ -1,13 +1,11 @@
 // Starting tools from the window, driven through the real page with a fake host.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { hostCalls, pageSuite } from './harness.js';
-import { deck, inPage, settled } from './core-support.js';
+import { pageSuite } from './harness.js';
+import { launchDeck, launches, inPage, waitForTwoFrames } from './support.js';
 
 const openWithHost = pageSuite();
 
-const LAUNCH_COMMANDS = ['launch_exe', 'open_path', 'open_url'];
-const launches = async (page) => (await hostCalls(page)).filter((c) => LAUNCH_COMMANDS.includes(c.command));
 const main = (toolId) => `.tool-row[data-tool-id="${toolId}"] .tool-main`;
 
 /** Clicks and waits until the page has shown its message box. */
@@ -23,7 +21,7 @@ test('a click starts the tool with the command of its type and the stored target
     { name: 'program', toolId: 'tool-editor', call: { command: 'launch_exe', args: { exePath: 'C:\\Apps\\edit.exe' } } },
     { name: 'path', toolId: 'tool-docs', call: { command: 'open_path', args: { targetPath: 'D:\\Doku\\Plan.pdf' } } },
   ];
-  const { page, dialogs } = await openWithHost({ stored: deck() });
+  const { page, dialogs } = await openWithHost({ stored: launchDeck() });
   const address = page.url();
   for (const c of cases) {
     await page.evaluate(() => { window.__fakeHost.calls.length = 0; });
@@ -44,7 +42,7 @@ test('host failures are shown after the error prefix, in the current language', 
     { name: 'English prefix', toolId: 'tool-editor', command: 'launch_exe', error: 'Nur .exe Dateien erlaubt', lang: 'en', message: '❌ Error: Nur .exe Dateien erlaubt' },
   ];
   for (const c of cases) {
-    const { page, dialogs } = await openWithHost({ stored: { ...deck(), lang: c.lang } });
+    const { page, dialogs } = await openWithHost({ stored: { ...launchDeck(), lang: c.lang } });
     await page.evaluate(([command, error]) => {
       window.__fakeHost.handlers[command] = () => { throw error; };
     }, [c.command, c.error]);
@@ -65,7 +63,7 @@ test('without a host a program reports that it could not start and a path that i
     await inPage(page, (doc) => {
       window.__modules.state.appData = doc;
       window.__modules.deckView.render();
-    }, deck());
+    }, launchDeck());
     await clickForMessage(page, main(c.toolId));
     assert.deepEqual(dialogs.map((d) => d.message), [c.message], c.name);
     await page.close();
@@ -73,7 +71,7 @@ test('without a host a program reports that it could not start and a path that i
 });
 
 test('a path tool without a target says so and calls nothing', async () => {
-  const stored = deck();
+  const stored = launchDeck();
   stored.cards[2].tools[1].url = '   ';
   const { page, dialogs } = await openWithHost({ stored });
   await clickForMessage(page, main('tool-docs'));
@@ -83,7 +81,7 @@ test('a path tool without a target says so and calls nothing', async () => {
 });
 
 test('a program without a path opens the tool dialog for it instead of starting', async () => {
-  const { page, dialogs } = await openWithHost({ stored: deck() });
+  const { page, dialogs } = await openWithHost({ stored: launchDeck() });
   assert.equal(await page.textContent(main('tool-todo')), '💻Neu – Pfad nicht gesetzt');
   assert.equal(await page.getAttribute(main('tool-todo'), 'class'), 'tool-main no-path');
   await page.click(main('tool-todo'));
@@ -96,7 +94,7 @@ test('a program without a path opens the tool dialog for it instead of starting'
 });
 
 test('in edit mode a click on a tool starts nothing', async () => {
-  const { page } = await openWithHost({ stored: deck() });
+  const { page } = await openWithHost({ stored: launchDeck() });
   await page.click('#btn-edit');
   await page.waitForSelector('.tool-edit-btn');
   for (const toolId of ['tool-wiki', 'tool-editor', 'tool-docs', 'tool-todo']) await page.click(main(toolId));
@@ -110,7 +108,7 @@ test('in edit mode a click on a tool starts nothing', async () => {
 });
 
 test("the maker's signet asks the host to open the maker's site and leaves the page where it is", async () => {
-  const { page } = await openWithHost({ stored: deck() });
+  const { page } = await openWithHost({ stored: launchDeck() });
   const address = page.url();
   await page.click('#maker-signet');
   await page.waitForFunction(() => window.__fakeHost.calls.some((c) => c.command === 'open_url'));
@@ -135,7 +133,7 @@ test('a held Enter or Space starts a tool once, also when its failure message wa
     { name: 'Enter on a failing program in the search', focus: '#search-box', type: 'edit', key: 'Enter', calls: ['launch_exe'], fails: 'launch_exe', messages: 1 },
   ];
   for (const c of cases) {
-    const { page, dialogs } = await openWithHost({ stored: deck() });
+    const { page, dialogs } = await openWithHost({ stored: launchDeck() });
     if (c.fails) {
       await page.evaluate((command) => {
         window.__fakeHost.handlers[command] = () => {
@@ -147,7 +145,7 @@ test('a held Enter or Space starts a tool once, also when its failure message wa
     if (c.type) await page.keyboard.type(c.type);
     await holdKey(page, c.key);
     await page.waitForFunction((n) => window.__fakeHost.calls.filter((x) => x.command !== 'save_settings').length >= n, c.calls.length);
-    await settled(page);
+    await waitForTwoFrames(page);
     assert.deepEqual((await launches(page)).map((x) => x.command), c.calls, c.name);
     assert.equal(dialogs.length, c.messages ?? 0, c.name);
     await page.close();
@@ -155,14 +153,14 @@ test('a held Enter or Space starts a tool once, also when its failure message wa
 });
 
 test('a held Enter saves the tool dialog once and does not open it again; in a note it keeps typing', async () => {
-  const { page } = await openWithHost({ stored: deck() });
+  const { page } = await openWithHost({ stored: launchDeck() });
   await page.click('#btn-edit');
   await page.click('.card[data-card-id="card-web"] .add-tool-btn');
   await page.fill('#input-name', 'Neu');
   await page.fill('#input-url', 'https://neu.example/');
   await page.focus('#modal-save');
   await holdKey(page, 'Enter');
-  await settled(page);
+  await waitForTwoFrames(page);
   assert.equal(await page.locator('#modal-overlay.active').count(), 0, 'closed, and not opened again');
   const tools = await inPage(page, () => window.__modules.state.appData.cards[0].tools.map((t) => t.name));
   assert.deepEqual(tools, ['Team Wiki', 'Post', 'Neu']);

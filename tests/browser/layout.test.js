@@ -2,7 +2,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { pageSuite } from './harness.js';
-import { deck, toolRow, toggleEditMode, waitForFocus } from './editors-support.js';
+import { editDeck, toolRow, toggleEditMode, waitForFocus } from './support.js';
 
 const openWithHost = pageSuite();
 
@@ -118,7 +118,7 @@ test('dialogs keep their widths, stay inside the window and scroll inside their 
   };
   for (const c of cases) {
     const [width, height] = c.viewport;
-    const { page } = await open(deck(), width, height);
+    const { page } = await open(editDeck(), width, height);
     try {
       const box = await openers[c.dialog](page);
       await page.waitForFunction(
@@ -143,7 +143,7 @@ test('dialogs keep their widths, stay inside the window and scroll inside their 
 });
 
 test('the theme toggle and the language select stay above an open dialog and keep working', async () => {
-  const { page } = await open(deck(), 1200, 800);
+  const { page } = await open(editDeck(), 1200, 800);
   await page.click('#btn-help');
   const onTop = await page.evaluate(() =>
     ['theme-toggle', 'lang-select'].map((id) => {
@@ -160,7 +160,7 @@ test('the theme toggle and the language select stay above an open dialog and kee
 });
 
 test('tool entries keep their state colours under the pointer, in the night theme too', async () => {
-  const stored = deck();
+  const stored = editDeck();
   const { page } = await openWithHost({ stored, existing: { 'C:\\Daten': false } });
   // Read end states, not colours halfway through a transition.
   await page.addStyleTag({ content: '*, *::before, *::after { transition: none !important; }' });
@@ -199,7 +199,7 @@ test('tool entries keep their state colours under the pointer, in the night them
 });
 
 test('card titles and the version badge are shown in capitals while their texts keep their case', async () => {
-  const { page } = await open(deck(), 1400, 900);
+  const { page } = await open(editDeck(), 1400, 900);
   const shown = await page.evaluate(() => ({
     title: [document.querySelector('.card-name').innerText, document.querySelector('.card-name').textContent],
     badge: [document.getElementById('version-badge').innerText, document.getElementById('version-badge').textContent],

@@ -5,7 +5,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { holdClock, pageSuite } from './harness.js';
-import { deck, toggleEditMode } from './editors-support.js';
+import { editDeck, toggleEditMode } from './support.js';
 
 const openWithHost = pageSuite();
 
@@ -13,7 +13,7 @@ const openWithHost = pageSuite();
 const STILL = '*, *::before, *::after { transition: none !important; }';
 
 async function open(viewport = { width: 1400, height: 900 }) {
-  const { page } = await openWithHost({ stored: deck(), viewport });
+  const { page } = await openWithHost({ stored: editDeck(), viewport });
   await page.addStyleTag({ content: STILL });
   return { page };
 }
@@ -207,11 +207,11 @@ test('the toggle switches the theme and saves it; only the exact value night sta
     [true, false],
   ];
   for (const [theme, night] of starts) {
-    const { page } = await openWithHost({ stored: { ...deck(), theme } });
+    const { page } = await openWithHost({ stored: { ...editDeck(), theme } });
     assert.equal(await page.evaluate(() => document.body.classList.contains('night-mode')), night, String(theme));
     await page.close();
   }
-  const { page, dialogs } = await openWithHost({ stored: deck(), saveFailures: 1 });
+  const { page, dialogs } = await openWithHost({ stored: editDeck(), saveFailures: 1 });
   await page.click('#theme-toggle');
   await page.waitForFunction(() => window.__fakeHost.calls.some((c) => c.command === 'save_settings'));
   assert.equal(await page.evaluate(() => document.body.classList.contains('night-mode')), true, 'a failed save keeps the look');
@@ -233,7 +233,7 @@ test('the stars are counted from the window size at start and once after a burst
     [{ width: 2400, height: 1400 }, null],
   ];
   for (const [viewport, expected] of sizes) {
-    const { page } = await openWithHost({ stored: deck(), viewport });
+    const { page } = await openWithHost({ stored: editDeck(), viewport });
     const counts = await shadowCounts(page);
     const want = await sky(page, ({ width, height }) => import(new URL('presentation/sky.js', location.href).href)
       .then((m) => m.starCounts(width, height)), viewport);
@@ -243,7 +243,7 @@ test('the stars are counted from the window size at start and once after a burst
   // The page's clock stands still while the window changes four times, so
   // that the burst is one burst on any machine; the resizes are each waited
   // for before the clock moves.
-  const { page } = await openWithHost({ stored: deck() });
+  const { page } = await openWithHost({ stored: editDeck() });
   await holdClock(page);
   await page.evaluate(() => {
     window.__paints = 0;

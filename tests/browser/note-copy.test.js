@@ -3,20 +3,18 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { pageSuite } from './harness.js';
-import { deck } from './editors-support.js';
+import { editDeck, noteView, textNote } from './support.js';
 
 const open = pageSuite();
 
-const note = (id) => `.sticky-note[data-note-id="${id}"]`;
-const textNote = (id, fields = {}) => ({ id, content: '', x: 200, y: 200, width: 300, height: 220, pinned: true, ...fields });
 
 test('each copy shows its own full 1.1 s of ✅: a second click restarts the reset', async () => {
-  const { page } = await open({ stored: { ...deck(), notes: [textNote('note-a', { content: 'erste' })] } });
+  const { page } = await open({ stored: { ...editDeck(), notes: [textNote('note-a', { content: 'erste' })] } });
   await page.context().grantPermissions(['clipboard-read', 'clipboard-write'], { origin: new URL(page.url()).origin });
   // Time stands still but for the steps below.
   await page.clock.install();
   await page.clock.pauseAt(Date.now() + 1000);
-  const copy = `${note('note-a')} .copy-btn`;
+  const copy = `${noteView('note-a')} .copy-btn`;
   // Asked again until it holds the text: a wait condition of the page must answer synchronously.
   const clipboardHolds = async (text) => {
     while ((await page.evaluate(() => navigator.clipboard.readText())) !== text);
@@ -25,7 +23,7 @@ test('each copy shows its own full 1.1 s of ✅: a second click restarts the res
   await clipboardHolds('erste');
   await page.waitForFunction((sel) => document.querySelector(sel).textContent === '✅', copy);
   await page.clock.runFor(600);
-  await page.fill(`${note('note-a')} .sticky-note-textarea`, 'zweite');
+  await page.fill(`${noteView('note-a')} .sticky-note-textarea`, 'zweite');
   await page.click(copy);
   await clipboardHolds('zweite');
   await page.clock.runFor(700);

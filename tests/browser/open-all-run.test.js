@@ -3,13 +3,11 @@
 // browser for every later page.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { hostCalls, pageSuite } from './harness.js';
+import { pageSuite } from './harness.js';
+import { launches } from './support.js';
 import { OPEN_ALL_PACE_MS } from '../../ui/deck/open-all.js';
 
 const open = pageSuite();
-
-const launches = async (page) =>
-  (await hostCalls(page)).filter((c) => ['launch_exe', 'open_path', 'open_url'].includes(c.command));
 
 // A card of `links` links after two programs and three paths.
 function mixedCard(links) {

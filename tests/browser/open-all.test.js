@@ -3,11 +3,9 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { hostCalls, pageSuite, storedDoc } from './harness.js';
+import { launches } from './support.js';
 
 const open = pageSuite();
-
-const LAUNCH_COMMANDS = ['launch_exe', 'open_path', 'open_url'];
-const launches = async (page) => (await hostCalls(page)).filter((c) => LAUNCH_COMMANDS.includes(c.command));
 
 function cardWith(count) {
   const tools = Array.from({ length: count }, (_, i) => ({

@@ -4,11 +4,11 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { pageSuite } from './harness.js';
 import {
-  deck, toggleEditMode, cardView, openAddTool, openEditTool, saveAndWait, waitForFocus,
-} from './editors-support.js';
+  editDeck, openNewCard, toggleEditMode, cardView, openAddTool, openEditTool, saveAndWait, waitForFocus,
+} from './support.js';
 
 const openWithHost = pageSuite();
-const open = (options = {}) => openWithHost({ stored: deck(), ...options });
+const open = (options = {}) => openWithHost({ stored: editDeck(), ...options });
 
 const TOOL = { grid: '#emoji-grid', field: '#input-icon', preview: '#icon-preview' };
 const CARD = { grid: '#card-emoji-grid', field: '#card-input-icon', preview: '#card-icon-preview' };
@@ -27,11 +27,6 @@ async function typeSymbol(page, picker, text) {
   // Clearing is typing and deleting: the field reports only real changes.
   await page.keyboard.type(text || 'x');
   if (!text) await page.keyboard.press('Backspace');
-}
-
-async function openNewCard(page) {
-  await page.click('#btn-new-card');
-  await waitForFocus(page, 'card-input-name');
 }
 
 test('the picker shows ∅ and the 14 favourites, and the 100 symbols behind the expander', async () => {

@@ -1,8 +1,8 @@
 // The quick search, driven through the real page with a fake host.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { hostCalls, pageSuite } from './harness.js';
-import { deck, settled, shown } from './core-support.js';
+import { pageSuite } from './harness.js';
+import { launchDeck, launches, waitForTwoFrames, shown } from './support.js';
 
 const openWithHost = pageSuite();
 
@@ -11,12 +11,9 @@ const ALL = {
   tools: ['tool-wiki', 'tool-mail', 'tool-editor', 'tool-docs', 'tool-todo'],
 };
 const noHits = async (page) => {
-  await settled(page);
+  await waitForTwoFrames(page);
   return page.evaluate(() => document.querySelector('#main-grid > .search-no-hits')?.textContent ?? null);
 };
-const launches = async (page) =>
-  (await hostCalls(page)).filter((c) => ['launch_exe', 'open_path', 'open_url'].includes(c.command));
-
 test('typing filters cards by title and tools by name or target, and the no-hits line quotes the query literally', async () => {
   const cases = [
     { name: 'a matching card shows all its tools', text: 'werk', cards: ['card-work'], tools: ['tool-editor', 'tool-docs', 'tool-todo'] },
@@ -27,7 +24,7 @@ test('typing filters cards by title and tools by name or target, and the no-hits
     { name: 'trimmed, lower-cased, and $& kept', text: '  Nix$&DA ', cards: [], tools: [], line: '🔍 Kein Treffer für „nix$&da“ – Enter startet sonst den ersten Treffer' },
     { name: 'emptying the box shows everything again', text: '', ...ALL },
   ];
-  const { page } = await openWithHost({ stored: deck() });
+  const { page } = await openWithHost({ stored: launchDeck() });
   for (const c of cases) {
     await page.fill('#search-box', c.text);
     assert.deepEqual(await shown(page), { cards: c.cards, tools: c.tools }, c.name);
@@ -37,7 +34,7 @@ test('typing filters cards by title and tools by name or target, and the no-hits
 });
 
 test('the filter survives a redraw of the deck, and edit-mode controls of shown cards stay visible', async () => {
-  const { page } = await openWithHost({ stored: deck() });
+  const { page } = await openWithHost({ stored: launchDeck() });
   await page.fill('#search-box', 'wiki');
   await page.click('#btn-edit');
   await page.waitForSelector('.add-card-placeholder');
@@ -51,7 +48,7 @@ test('the filter survives a redraw of the deck, and edit-mode controls of shown 
 });
 
 test('a card and an entry the search hid through a theme switch come back in the new look at once', async () => {
-  const { page } = await openWithHost({ stored: deck() });
+  const { page } = await openWithHost({ stored: launchDeck() });
   const gridFades = () =>
     page.evaluate(() =>
       document
@@ -84,7 +81,7 @@ test('Enter starts the best hit outside edit mode only', async () => {
     { name: 'the first hit of a filtered deck', text: 'doku', call: { command: 'open_path', args: { targetPath: 'D:\\Doku\\Plan.pdf' } } },
     { name: 'a program', text: 'edit.exe', call: { command: 'launch_exe', args: { exePath: 'C:\\Apps\\edit.exe' } } },
   ];
-  const { page } = await openWithHost({ stored: deck() });
+  const { page } = await openWithHost({ stored: launchDeck() });
   for (const c of cases) {
     await page.evaluate(() => { window.__fakeHost.calls.length = 0; });
     await page.fill('#search-box', c.text);
@@ -107,7 +104,7 @@ test('Enter starts the best hit outside edit mode only', async () => {
 });
 
 test('Enter on a program without a path opens its tool dialog', async () => {
-  const { page } = await openWithHost({ stored: deck() });
+  const { page } = await openWithHost({ stored: launchDeck() });
   await page.fill('#search-box', 'neu');
   await page.press('#search-box', 'Enter');
   await page.waitForSelector('#modal-overlay.active');
@@ -117,7 +114,7 @@ test('Enter on a program without a path opens its tool dialog', async () => {
 });
 
 test('Ctrl+F with a dialog open closes it, and Enter in the search then starts the hit with no dialog behind', async () => {
-  const { page } = await openWithHost({ stored: deck() });
+  const { page } = await openWithHost({ stored: launchDeck() });
   await page.click('#btn-help');
   await page.waitForSelector('#help-modal-overlay.active');
   await page.keyboard.press('Control+f');
@@ -132,7 +129,7 @@ test('Ctrl+F with a dialog open closes it, and Enter in the search then starts t
 });
 
 test('Escape in the search box clears it and closes nothing; outside it closes the dialogs', async () => {
-  const { page } = await openWithHost({ stored: deck() });
+  const { page } = await openWithHost({ stored: launchDeck() });
   // Counts the Escapes that reach the page-wide handling.
   await page.evaluate(() => {
     window.__escapes = 0;
@@ -155,7 +152,7 @@ test('Escape in the search box clears it and closes nothing; outside it closes t
 });
 
 test('Ctrl+F focuses the search box and selects its whole text instead of the browser find', async () => {
-  const { page } = await openWithHost({ stored: deck() });
+  const { page } = await openWithHost({ stored: launchDeck() });
   await page.fill('#search-box', 'wiki');
   // Away from the box: a click on the page's empty area.
   await page.mouse.click(5, 890);
@@ -175,7 +172,7 @@ test('Ctrl+F focuses the search box and selects its whole text instead of the br
 
 // The selected and the marked entry, by tool id, and the focused element.
 const choice = async (page) => {
-  await settled(page);
+  await waitForTwoFrames(page);
   return page.evaluate(() => ({
     selected: [...document.querySelectorAll('.tool-row.selected')].map((n) => n.dataset.toolId),
     best: [...document.querySelectorAll('.tool-row.best-hit')].map((n) => n.dataset.toolId),
@@ -184,7 +181,7 @@ const choice = async (page) => {
 };
 
 test('arrow keys move a visible selection through the shown tools in deck order, wrapping, and Enter starts it', async () => {
-  const { page } = await openWithHost({ stored: deck() });
+  const { page } = await openWithHost({ stored: launchDeck() });
   await page.click('#search-box');
   const cases = [
     { name: 'the first ↓ picks the best hit', keys: ['ArrowDown'], selected: 'tool-wiki' },
@@ -217,7 +214,7 @@ test('arrow keys move a visible selection through the shown tools in deck order,
 });
 
 test('Tab and Shift+Tab in the empty box go to the tools, and on from tool to tool; with text Tab leaves as usual', async () => {
-  const { page } = await openWithHost({ stored: deck() });
+  const { page } = await openWithHost({ stored: launchDeck() });
   const cases = [
     { name: 'Tab: the first tool', keys: ['Tab'], focus: 'tool-wiki' },
     { name: 'Tab again: the next tool', keys: ['Tab', 'Tab'], focus: 'tool-mail' },

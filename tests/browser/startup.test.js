@@ -2,7 +2,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { hostCalls, pageSuite } from './harness.js';
-import { blurWindow, inPage, saveCalls, storedDoc, deck } from './core-support.js';
+import { blurWindow, inPage, saveCalls, storedDoc, launchDeck } from './support.js';
 
 const openWithHost = pageSuite();
 
@@ -39,7 +39,7 @@ test('the language is taken from the document, and an unknown one is replaced by
     { name: 'unknown code', lang: 'xx', button: '✏️ Menü bearbeiten', saved: 'de' },
   ];
   for (const c of cases) {
-    const { page } = await open({ stored: { ...deck(), lang: c.lang } });
+    const { page } = await open({ stored: { ...launchDeck(), lang: c.lang } });
     assert.equal(await page.textContent('#btn-edit'), c.button, c.name);
     assert.equal(await page.inputValue('#lang-select'), c.saved ?? c.lang, c.name);
     await blurWindow(page);
@@ -50,7 +50,7 @@ test('the language is taken from the document, and an unknown one is replaced by
 });
 
 test('a focus loss while loading writes nothing, and the first one after the start writes the loaded deck', async () => {
-  const stored = { ...deck(), lang: undefined };
+  const stored = { ...launchDeck(), lang: undefined };
   const { page } = await open({ stored, hold: ['load_settings'], waitForStart: false });
   await page.waitForFunction(() => window.__fakeHost.calls.some((c) => c.command === 'load_settings'));
   await blurWindow(page);
@@ -62,12 +62,12 @@ test('a focus loss while loading writes nothing, and the first one after the sta
   await blurWindow(page);
   const saves = await saveCalls(page);
   assert.equal(saves.length, 1);
-  assert.deepEqual(saves[0].args.data.cards, deck().cards);
+  assert.deepEqual(saves[0].args.data.cards, launchDeck().cards);
   await page.close();
 });
 
 test('two focus losses without a change in between write once', async () => {
-  const { page } = await open({ stored: deck() });
+  const { page } = await open({ stored: launchDeck() });
   await setFirstTitle(page, 'Geändert');
   await blurWindow(page);
   await page.waitForFunction(() => window.__fakeHost.saves.length === 1);
@@ -77,7 +77,7 @@ test('two focus losses without a change in between write once', async () => {
 });
 
 test('three refused saves give one message and three log lines; the fourth writes the latest document', async () => {
-  const { page, dialogs, logs } = await open({ stored: deck(), saveFailures: 3 });
+  const { page, dialogs, logs } = await open({ stored: launchDeck(), saveFailures: 3 });
   for (const title of ['eins', 'zwei', 'drei', 'vier']) {
     await setFirstTitle(page, title);
     await blurWindow(page);
@@ -93,7 +93,7 @@ test('three refused saves give one message and three log lines; the fourth write
 });
 
 test('when the settings cannot be loaded the page says so once and never overwrites them', async () => {
-  const stored = deck();
+  const stored = launchDeck();
   const { page, dialogs } = await open({ stored, loadFails: true });
   assert.equal(await page.locator('.empty-deck').count(), 1);
   assert.equal(dialogs.length, 1);
@@ -128,7 +128,7 @@ test('without a host the page starts empty, checks nothing and reports the first
 });
 
 test('a start-up that heals stored tools saves before the deck can be used', async () => {
-  const stored = deck();
+  const stored = launchDeck();
   stored.cards[2].tools[1].url = '"D:\\Doku\\Plan.pdf"';
   stored.cards[2].tools[0].type = 'path';
   const { page } = await open({ stored });
@@ -144,7 +144,7 @@ test('a start-up that heals stored tools saves before the deck can be used', asy
 });
 
 test('the notes space gets its stored height, and free notes lying on it are anchored and saved at start', async () => {
-  const measure = await open({ stored: { ...deck(), notesSpace: '300px' } });
+  const measure = await open({ stored: { ...launchDeck(), notesSpace: '300px' } });
   const rect = await measure.page.evaluate(() => {
     const space = document.getElementById('notes-space');
     const box = space.getBoundingClientRect();
@@ -161,7 +161,7 @@ test('the notes space gets its stored height, and free notes lying on it are anc
     { id: 'note-below', x: 5, y: rect.top + 301, pinned: false },
     { id: 'note-pinned', x: 5, y: rect.top + 10, pinned: true },
   ];
-  const { page } = await open({ stored: { ...deck(), notesSpace: '300px', notes } });
+  const { page } = await open({ stored: { ...launchDeck(), notesSpace: '300px', notes } });
   const saves = await saveCalls(page);
   assert.equal(saves.length, 1);
   const saved = Object.fromEntries(saves[0].args.data.notes.map((n) => [n.id, n]));
@@ -177,7 +177,7 @@ test('the notes space gets its stored height, and free notes lying on it are anc
 });
 
 test('the deck is drawn once at start, in the stored language', async () => {
-  const { page } = await openWithHost({ stored: { ...deck(), lang: 'en' }, hold: ['load_settings'], waitForStart: false });
+  const { page } = await openWithHost({ stored: { ...launchDeck(), lang: 'en' }, hold: ['load_settings'], waitForStart: false });
   await page.waitForFunction(() => window.__fakeHost.held.load_settings?.length === 1);
   await page.evaluate(() => {
     window.__draws = 0;

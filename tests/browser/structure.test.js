@@ -5,8 +5,8 @@ import assert from 'node:assert/strict';
 import { createRequire } from 'node:module';
 import { hostCalls, pageSuite } from './harness.js';
 import {
-  deck, storedDoc, saveCount, waitForSaves, toggleEditMode, toolRow, cardView, waitForFocus, overlayActive, appData, waitForQuiet,
-} from './editors-support.js';
+  editDeck, openFromHelp, storedDoc, saveCount, waitForSaves, toggleEditMode, toolRow, cardView, waitForFocus, overlayActive, appData, waitForQuiet,
+} from './support.js';
 
 const require = createRequire(import.meta.url);
 const open = pageSuite();
@@ -130,7 +130,7 @@ test('the second click of a double click does not reach what lies under a closin
     },
   ];
   for (const c of cases) {
-    const { page, dialogs } = await open({ stored: deck(), viewport: c.viewport });
+    const { page, dialogs } = await open({ stored: editDeck(), viewport: c.viewport });
     await c.run(page);
     // The clicks are handled by now; what they asked of the host is answered
     // once the page is quiet.
@@ -141,7 +141,7 @@ test('the second click of a double click does not reach what lies under a closin
 });
 
 test('Tab stays inside an open dialog; closing gives the focus back to the opener, a delete to the neighbour', async () => {
-  const { page } = await open({ stored: deck() });
+  const { page } = await open({ stored: editDeck() });
   await toggleEditMode(page);
   await page.focus(`${toolRow('tool-wiki')} .tool-edit-btn`);
   await page.keyboard.press('Enter');
@@ -175,7 +175,7 @@ test('Tab stays inside an open dialog; closing gives the focus back to the opene
 });
 
 test('the page has no accessibility violations besides the design colours, in the deck, edit mode and each dialog', async () => {
-  const { page } = await open({ stored: deck() });
+  const { page } = await open({ stored: editDeck() });
   await page.addScriptTag({ path: require.resolve('axe-core/axe.min.js') });
   const audit = () =>
     page.evaluate(async () => {
@@ -183,10 +183,6 @@ test('the page has no accessibility violations besides the design colours, in th
       const result = await window.axe.run(document, { rules: { 'color-contrast': { enabled: false } } });
       return result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
     });
-  const fromHelp = async (action) => {
-    await page.click('#btn-help');
-    await page.click(`#help-content [data-action="${action}"]`);
-  };
   const states = [
     ['deck', async () => {}],
     ['edit mode', () => toggleEditMode(page)],
@@ -194,12 +190,12 @@ test('the page has no accessibility violations besides the design colours, in th
     ['card dialog', () => page.click('#btn-new-card')],
     ['help', () => page.click('#btn-help')],
     ['changelog', () => page.click('#version-badge')],
-    ['export dialog', () => fromHelp('help-export')],
-    ['import dialog', () => fromHelp('help-import')],
+    ['export dialog', () => openFromHelp(page, 'help-export')],
+    ['import dialog', () => openFromHelp(page, 'help-import')],
     [
       'import dialog with a file read',
       async () => {
-        await fromHelp('help-import');
+        await openFromHelp(page, 'help-import');
         const file = { cards: [{ title: 'A', tools: [] }], notes: [{}] };
         await page.setInputFiles('#import-file-input', { name: 'a.json', mimeType: 'application/json', buffer: Buffer.from(JSON.stringify(file)) });
         await page.waitForFunction(() => !document.getElementById('import-notes-row').hidden);

@@ -2,18 +2,12 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { hostCalls, pageSuite } from './harness.js';
-import { appData, deck, overlayActive, saveCount, storedDoc, toggleEditMode, waitForSaves } from './editors-support.js';
+import { appData, editDeck, jsonFile, openFromHelp, overlayActive, saveCount, storedDoc, toggleEditMode, waitForSaves } from './support.js';
 
 const open = pageSuite();
 
 const IMPORT_OK = '✅ Import erfolgreich!';
 const SAVE_FAIL_START = '⚠️ Deine Änderungen konnten nicht gespeichert werden!';
-
-const jsonFile = (value, name = 'kollege.json') => ({
-  name,
-  mimeType: 'application/json',
-  buffer: Buffer.from(typeof value === 'string' ? value : JSON.stringify(value)),
-});
 
 const colleague = () => ({
   _export: { app: 'Ankerpad', version: 1, exportedAt: '2026-03-01T23:30:00.123Z', includesNotes: true },
@@ -29,11 +23,6 @@ const colleague = () => ({
 
 // Texts that a legacy code page writes differently from UTF-8.
 const colleagueIn1252 = () => ({ cards: [{ title: 'Büro', tools: [{ name: 'März', url: 'C:\\Daten\\März' }] }] });
-
-async function openFromHelp(page, action) {
-  await page.click('#btn-help');
-  await page.click(`#help-content [data-action="${action}"]`);
-}
 
 async function chooseFile(page, file) {
   await page.setInputFiles('#import-file-input', file);
@@ -56,7 +45,7 @@ const messages = (dialogs) => dialogs.map((d) => d.message);
 const nextMessage = (page) => page.waitForEvent('dialog').then((dialog) => dialog.message());
 
 test('the import preview shows the file as plain text, markup in its date included', async () => {
-  const { page, dialogs } = await open({ stored: deck() });
+  const { page, dialogs } = await open({ stored: editDeck() });
   await openFromHelp(page, 'help-import');
   const file = colleague();
   file._export.exportedAt = '<img src=x onerror="window.__pwned=1">';
@@ -78,7 +67,7 @@ test('the import preview shows the file as plain text, markup in its date includ
 });
 
 test('a rejected file shows its message and empties the dialog, even after an accepted one', async () => {
-  const { page, dialogs } = await open({ stored: deck() });
+  const { page, dialogs } = await open({ stored: editDeck() });
   await openFromHelp(page, 'help-import');
   const cases = [
     { name: 'not JSON', file: jsonFile('{"cards": ['), message: '❌ Datei ist kein gültiges JSON.' },
@@ -116,12 +105,12 @@ test('a rejected file shows its message and empties the dialog, even after an ac
   assert.equal(dialogs.length, cases.length);
   // The import button applies nothing now, and the deck is as it was.
   await page.evaluate(() => document.getElementById('import-confirm-btn').click());
-  assert.deepEqual((await appData(page)).cards, deck().cards);
+  assert.deepEqual((await appData(page)).cards, editDeck().cards);
   await page.close();
 });
 
 test('a file with a byte order mark is read; one whose note list is empty shows no notes row', async () => {
-  const { page } = await open({ stored: deck() });
+  const { page } = await open({ stored: editDeck() });
   await openFromHelp(page, 'help-import');
   const file = { ...colleague(), notes: [] };
   await chooseFile(page, jsonFile(`\uFEFF${JSON.stringify(file)}`));
@@ -150,7 +139,7 @@ test('files in UTF-16 with their byte order mark import with their texts intact'
     { name: 'UTF-16 BE', buffer: Buffer.concat([Buffer.from([0xfe, 0xff]), Buffer.from(text, 'utf16le').swap16()]) },
   ];
   for (const c of cases) {
-    const { page } = await open({ stored: deck() });
+    const { page } = await open({ stored: editDeck() });
     await openFromHelp(page, 'help-import');
     await chooseFile(page, { name: 'unicode.json', mimeType: 'application/json', buffer: c.buffer });
     await page.waitForFunction(() => !document.getElementById('import-confirm-btn').disabled);
@@ -165,7 +154,7 @@ test('files in UTF-16 with their byte order mark import with their texts intact'
 
 test('an export of cards the import would refuse imports again, and preview and summary count the same', async () => {
   const stored = {
-    ...deck(),
+    ...editDeck(),
     cards: [
       { id: 'card-leer', icon: '', title: '', color: '', tools: [{ id: 'tool-a', icon: '', name: 'A', url: 'https://a.example/', type: 'link' }, null] },
       { id: 'card-ohne', icon: '🧾', title: 'Ohne Tools', color: '' },
@@ -197,7 +186,7 @@ test('an export of cards the import would refuse imports again, and preview and 
 });
 
 test('an import that fails on the way is reported, and the dialog does not stay behind a disabled button', async () => {
-  const { page, dialogs } = await open({ stored: deck() });
+  const { page, dialogs } = await open({ stored: editDeck() });
   // A deck the import cannot append to stands in for any fault on the way.
   await page.evaluate(async () => {
     const { state } = await import(new URL('deck/state.js', location.href).href);
@@ -224,7 +213,7 @@ test('without the host the export becomes a download under the same name', async
 });
 
 test('a double click on Import, or another click while the host saves, imports once', async () => {
-  const { page, dialogs } = await open({ stored: deck(), hold: ['save_settings'] });
+  const { page, dialogs } = await open({ stored: editDeck(), hold: ['save_settings'] });
   await openFromHelp(page, 'help-import');
   await chooseFile(page, jsonFile(colleague()));
   await page.waitForFunction(() => !document.getElementById('import-confirm-btn').disabled);
@@ -257,7 +246,7 @@ test('a double click on Import, or another click while the host saves, imports o
 
 test('replace asks first; cancel keeps the file pending, OK replaces the cards and adds the ticked notes', async () => {
   const stored = {
-    ...deck(),
+    ...editDeck(),
     notes: [{ id: 'n-mine', content: 'meine' }],
     theme: 'night',
     lang: 'de',
@@ -296,7 +285,7 @@ test('replace asks first; cancel keeps the file pending, OK replaces the cards a
 });
 
 test('an import whose save fails never reports success, also after the one-time save message', async () => {
-  const { page, dialogs } = await open({ stored: deck(), saveFailures: 2 });
+  const { page, dialogs } = await open({ stored: editDeck(), saveFailures: 2 });
   for (const round of [1, 2, 3]) {
     await openFromHelp(page, 'help-import');
     await chooseFile(page, jsonFile(colleague()));
@@ -317,7 +306,7 @@ test('an import whose save fails never reports success, also after the one-time 
 });
 
 test('a reset whose save fails says so, also after the one-time save message', async () => {
-  const { page, dialogs } = await open({ stored: deck(), saveFailures: 2 });
+  const { page, dialogs } = await open({ stored: editDeck(), saveFailures: 2 });
   const waitForDialogs = async (count) => {
     while (dialogs.length < count) await page.waitForEvent('dialog');
   };
@@ -336,7 +325,7 @@ test('a reset whose save fails says so, also after the one-time save message', a
 
 test('the export dialog: summary, the name and text sent to the save dialog, cancel keeps it open, an error shows the prefix', async () => {
   const stored = {
-    ...deck(),
+    ...editDeck(),
     notes: [
       { id: 'n1', content: 'privat' },
       { id: 'n2', content: 'auch' },
@@ -403,7 +392,7 @@ test('the export dialog: summary, the name and text sent to the save dialog, can
 });
 
 test('the card share button saves that one card under its safe name, once at a time', async () => {
-  const { page, dialogs } = await open({ stored: deck(), hold: ['export_text_file'] });
+  const { page, dialogs } = await open({ stored: editDeck(), hold: ['export_text_file'] });
   await toggleEditMode(page);
   const share = '.card[data-card-id="card-werk"] [data-action="share-card"]';
   await page.click(share);
@@ -417,7 +406,7 @@ test('the card share button saves that one card under its safe name, once at a t
   assert.equal(calls[0].args.defaultName, `ankerpad-karte-werkzeug-${file._export.exportedAt.slice(0, 10)}.json`);
   assert.deepEqual(file._export.singleCard, true);
   assert.deepEqual(file._export.includesNotes, false);
-  assert.deepEqual(file.cards, [deck().cards[0]]);
+  assert.deepEqual(file.cards, [editDeck().cards[0]]);
   assert.deepEqual(messages(dialogs), []);
   await page.close();
 });
@@ -425,7 +414,7 @@ test('the card share button saves that one card under its safe name, once at a t
 test('reset from the help asks first, empties the deck, keeps notes and preferences, and ends edit mode', async () => {
   // The note lies away from the top bar, whose edit button the test clicks.
   const stored = {
-    ...deck(),
+    ...editDeck(),
     notes: [{ id: 'n1', content: 'bleibt', x: 900, y: 600 }],
     theme: 'night',
     lang: 'de',

@@ -7,12 +7,10 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs/promises';
 import os from 'node:os';
 import path from 'node:path';
-import { hostCalls, pageSuite, storedDoc } from './harness.js';
+import { pageSuite, storedDoc } from './harness.js';
+import { jsonFile, launches, openFromHelp } from './support.js';
 
 const open = pageSuite();
-
-const LAUNCHES = ['launch_exe', 'open_path', 'open_url'];
-const launches = async (page) => (await hostCalls(page)).filter((c) => LAUNCHES.includes(c.command));
 
 const foreignDeck = () => ({
   lang: 'en',
@@ -142,20 +140,9 @@ test('open all asks once for every untrusted tool of the card, listing them, bef
   }
 });
 
-const jsonFile = (value, name = 'kim.json') => ({
-  name,
-  mimeType: 'application/json',
-  buffer: Buffer.from(JSON.stringify(value)),
-});
-
-async function openImport(page) {
-  await page.click('#btn-help');
-  await page.click('#help-content [data-action="help-import"]');
-}
-
 test('the import preview counts the programs and paths a file brings, and the import marks them', async () => {
   const { page, dialogs } = await open({ stored: { lang: 'en', cards: [], notes: [] } });
-  await openImport(page);
+  await openFromHelp(page, 'help-import');
   const file = {
     _export: { app: 'Ankerpad', version: 1, exportedAt: '2026-12-15T08:00:00.000Z', includesNotes: false },
     cards: [
@@ -217,7 +204,7 @@ test('a file above 20 MB is refused before it is read, in the interface language
         return text.call(this);
       };
     });
-    await openImport(page);
+    await openFromHelp(page, 'help-import');
     const message = page.waitForEvent('dialog');
     await page.setInputFiles('#import-file-input', big);
     assert.equal((await message).message(), c.text);
@@ -239,7 +226,7 @@ test('while a file is read the import button shows that it is working', async ()
       });
     };
   });
-  await openImport(page);
+  await openFromHelp(page, 'help-import');
   await page.setInputFiles('#import-file-input', jsonFile({ cards: [] }));
   await page.waitForFunction(() => typeof window.__finishRead === 'function');
   const busy = await page.evaluate(() => {
