@@ -9,6 +9,7 @@ import { fileURLToPath } from 'node:url';
 import { promisify } from 'node:util';
 import { startAnkerpad } from '../tests/e2e/support/ankerpad.js';
 import { startDesktop } from '../tests/e2e/support/desktop.js';
+import { waitForTwoFrames } from '../tests/e2e/support/shared.js';
 
 const run = promisify(execFile);
 const REPO = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
@@ -141,8 +142,8 @@ const scenes = [
 async function settled(page) {
   await page.evaluate(async () => {
     await document.fonts.ready;
-    await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
   });
+  await waitForTwoFrames(page);
 }
 
 async function shoot(desktop, scene) {

@@ -7,43 +7,36 @@ import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { startAnkerpad } from './support/ankerpad.js';
 import { startDesktop } from './support/desktop.js';
+import { deckOf, ranMarker, readStored, writeProgram } from './support/shared.js';
 import { makeTempDir, pathExists, SUITE_TIMEOUT_MS, waitFor } from './support/process.js';
-
-// Each program leaves a marker beside itself when it runs.
-const ranMarker = (program) => `${program}.ran`;
 
 function deckDocument(dir) {
   const at = (name) => path.join(dir, name);
-  return {
-    lang: 'de',
-    theme: 'day',
-    notes: [],
-    cards: [
-      {
-        id: 'card-werkzeuge',
-        icon: '🧰',
-        title: 'Werkzeuge',
-        color: '',
-        tools: [
-          { id: 'tool-tray', icon: '', name: 'Aus dem Tray', url: at('tray.exe'), type: 'local' },
-          { id: 'tool-run', icon: '💻', name: 'Werkzeug', url: at('run.exe'), type: 'local' },
-          { id: 'tool-gone', icon: '💻', name: 'Verschwunden', url: at('fehlt.exe'), type: 'local' },
-          { id: 'tool-folder', icon: '📂', name: 'Ablage', url: dir, type: 'path' },
-        ],
-      },
-      {
-        id: 'card-alt',
-        icon: '',
-        title: 'Aus alter Version',
-        color: '#3366ff',
-        tools: [
-          // Written by an older version: quoted, and a program stored as a path.
-          { id: 'tool-quoted', icon: '', name: 'Zitiert', url: `"${at('alt.exe')}"`, type: 'path' },
-          { id: 'tool-web', icon: '🔗', name: 'Netz', url: 'https://example.org/', type: 'link' },
-        ],
-      },
-    ],
-  };
+  return deckOf([
+    {
+      id: 'card-werkzeuge',
+      icon: '🧰',
+      title: 'Werkzeuge',
+      color: '',
+      tools: [
+        { id: 'tool-tray', icon: '', name: 'Aus dem Tray', url: at('tray.exe'), type: 'local' },
+        { id: 'tool-run', icon: '💻', name: 'Werkzeug', url: at('run.exe'), type: 'local' },
+        { id: 'tool-gone', icon: '💻', name: 'Verschwunden', url: at('fehlt.exe'), type: 'local' },
+        { id: 'tool-folder', icon: '📂', name: 'Ablage', url: dir, type: 'path' },
+      ],
+    },
+    {
+      id: 'card-alt',
+      icon: '',
+      title: 'Aus alter Version',
+      color: '#3366ff',
+      tools: [
+        // Written by an older version: quoted, and a program stored as a path.
+        { id: 'tool-quoted', icon: '', name: 'Zitiert', url: `"${at('alt.exe')}"`, type: 'path' },
+        { id: 'tool-web', icon: '🔗', name: 'Netz', url: 'https://example.org/', type: 'link' },
+      ],
+    },
+  ]);
 }
 
 describe('a stored deck in the running program', { timeout: SUITE_TIMEOUT_MS }, () => {
@@ -55,7 +48,7 @@ describe('a stored deck in the running program', { timeout: SUITE_TIMEOUT_MS }, 
   before(async () => {
     fixture = await makeTempDir('ankerpad-deck-');
     for (const program of ['tray.exe', 'run.exe', 'alt.exe']) {
-      await fs.writeFile(path.join(fixture, program), '#!/bin/sh\necho ran > "$0.ran"\n', { mode: 0o755 });
+      await writeProgram(path.join(fixture, program));
     }
     desktop = await startDesktop();
     app = await startAnkerpad(desktop, { settings: deckDocument(fixture) });
@@ -87,7 +80,7 @@ describe('a stored deck in the running program', { timeout: SUITE_TIMEOUT_MS }, 
   });
 
   test('a quoted program path from an older version is healed and saved at start', async () => {
-    const stored = JSON.parse(await fs.readFile(app.settingsFile, 'utf8'));
+    const stored = await readStored(app);
     const tool = stored.cards[1].tools[0];
     assert.deepEqual({ url: tool.url, type: tool.type }, { url: path.join(fixture, 'alt.exe'), type: 'local' });
     // The rest of the deck is kept as it was.

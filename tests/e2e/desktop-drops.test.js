@@ -10,26 +10,22 @@ import { fileURLToPath } from 'node:url';
 import { after, before, describe, test } from 'node:test';
 import { startAnkerpad } from './support/ankerpad.js';
 import { startDesktop } from './support/desktop.js';
+import { deckOf, readStored, screenPoint } from './support/shared.js';
 import { pathExists, SUITE_TIMEOUT_MS, startProcess, stopProcess, waitFor } from './support/process.js';
 
 const REPO = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 const DRAG_SOURCE = process.env.ANKERPAD_DRAG_SOURCE || path.join(REPO, 'build', 'ankerpad_drag_source');
 
-const DOCUMENT = {
-  lang: 'de',
-  theme: 'day',
-  notes: [],
-  cards: [
-    {
-      id: 'card-ablage',
-      icon: '📂',
-      title: 'Ablage',
-      color: '',
-      tools: [{ id: 'tool-share', icon: '📂', name: 'Share', url: '/srv/share', type: 'path' }],
-    },
-    { id: 'card-neu', icon: '', title: 'Neu', color: '', tools: [] },
-  ],
-};
+const DOCUMENT = deckOf([
+  {
+    id: 'card-ablage',
+    icon: '📂',
+    title: 'Ablage',
+    color: '',
+    tools: [{ id: 'tool-share', icon: '📂', name: 'Share', url: '/srv/share', type: 'path' }],
+  },
+  { id: 'card-neu', icon: '', title: 'Neu', color: '', tools: [] },
+]);
 
 const BOOKMARKS = `<!DOCTYPE NETSCAPE-Bookmark-file-1>
 <META HTTP-EQUIV="Content-Type" CONTENT="text/html; charset=UTF-8">
@@ -63,18 +59,6 @@ describe('tools from the desktop in the real program', { timeout: SUITE_TIMEOUT_
     await desktop?.stop();
   });
 
-  const readStored = async () => JSON.parse(await fs.readFile(app.settingsFile, 'utf8'));
-
-  // The centre of an element of the page in screen coordinates (one device
-  // pixel per CSS pixel, the view fills the window's client area).
-  async function screenPoint(win, selector) {
-    const box = await app.page.$eval(selector, (node) => {
-      const r = node.getBoundingClientRect();
-      return { x: r.left + r.width / 2, y: r.top + Math.min(r.height / 2, 40) };
-    });
-    return { x: Math.round(win.x + box.x), y: Math.round(win.y + box.y) };
-  }
-
   // Drags `files` from another program's window onto the card's header with
   // real pointer moves, and lets go; answers that program, still running,
   // once it heard how the drop ended.
@@ -88,7 +72,7 @@ describe('tools from the desktop in the real program', { timeout: SUITE_TIMEOUT_
       await desktop.x.xdotool('windowmove', '--sync', id, '20', '20');
       const win = await app.waitForMainWindow(true);
       const card = `.card[data-card-id="${cardId}"]`;
-      const to = await screenPoint(win, `${card} .card-header`);
+      const to = await screenPoint(app.page, win, `${card} .card-header`, { maxDown: 40 });
       const { xdotool } = desktop.x;
       await xdotool('mousemove', '100', '100');
       await xdotool('mousedown', '1');
@@ -128,7 +112,7 @@ describe('tools from the desktop in the real program', { timeout: SUITE_TIMEOUT_
       assert.deepEqual(fields, { name: 'Quartalsplan 2026', url: file, icon: '📂' });
       await app.page.click('#modal-save');
       const stored = await waitFor('the tool in settings.json', async () => {
-        const doc = await readStored();
+        const doc = await readStored(app);
         return doc.cards[1].tools.length === 1 && doc;
       });
       const { id: toolId, ...tool } = stored.cards[1].tools[0];
@@ -151,7 +135,7 @@ describe('tools from the desktop in the real program', { timeout: SUITE_TIMEOUT_
       entry,
       ['[Desktop Entry]', 'Type=Application', 'Name=Tool', 'Name[de]=Mein Werkzeug', `TryExec=${stub}`, `Exec="${stub}" eintrag "mit Leer" 50%% %U`, ''].join('\n'),
     );
-    const before = (await readStored()).cards[1].tools.length;
+    const before = (await readStored(app)).cards[1].tools.length;
     // The window system hands the drop's data over from the other program: it stays until the
     // page has read it.
     const source = await dragOnto([entry, stub], 'card-neu');
@@ -162,7 +146,7 @@ describe('tools from the desktop in the real program', { timeout: SUITE_TIMEOUT_
     }
     await app.page.click('#drop-confirm');
     const stored = await waitFor('the two tools in settings.json', async () => {
-      const tools = (await readStored()).cards[1].tools;
+      const tools = (await readStored(app)).cards[1].tools;
       return tools.length === before + 2 && tools.slice(before);
     });
     assert.deepEqual(
@@ -187,7 +171,7 @@ describe('tools from the desktop in the real program', { timeout: SUITE_TIMEOUT_
   test('a bookmarks file imported by merge ends up in settings.json as cards of links', async () => {
     const file = path.join(app.dirs.work, 'bookmarks.html');
     await fs.writeFile(file, BOOKMARKS);
-    const before = await readStored();
+    const before = await readStored(app);
     const { page } = app;
     await page.click('#btn-help');
     await page.click('#help-content [data-action="help-import"]');
@@ -203,7 +187,7 @@ describe('tools from the desktop in the real program', { timeout: SUITE_TIMEOUT_
     await waitFor('the message box to close', async () => (await app.extraWindows()).length === 0);
     assert.equal((await message).message(), '✅ Import erfolgreich!');
     const stored = await waitFor('the bookmarks in settings.json', async () => {
-      const doc = await readStored();
+      const doc = await readStored(app);
       return doc.cards.length === before.cards.length + 2 && doc;
     });
     assert.deepEqual(stored.cards.slice(0, before.cards.length), before.cards, 'merge keeps the own cards');
@@ -224,7 +208,7 @@ describe('tools from the desktop in the real program', { timeout: SUITE_TIMEOUT_
     await page.focus('.tool-row[data-tool-id="tool-share"] .tool-edit-btn');
     await desktop.x.key('alt+Right');
     const moved = await waitFor('the tool in the next card on disk', async () => {
-      const doc = await readStored();
+      const doc = await readStored(app);
       return doc.cards[1].tools.at(-1)?.id === 'tool-share' && doc;
     });
     assert.deepEqual(moved.cards[0].tools, []);
@@ -232,7 +216,7 @@ describe('tools from the desktop in the real program', { timeout: SUITE_TIMEOUT_
     await page.focus('.card[data-card-id="card-neu"] [data-action="edit-card"]');
     await desktop.x.key('alt+Left');
     const reordered = await waitFor('the card first on disk', async () => {
-      const doc = await readStored();
+      const doc = await readStored(app);
       return doc.cards[0].id === 'card-neu' && doc;
     });
     assert.equal(reordered.cards.length, moved.cards.length);

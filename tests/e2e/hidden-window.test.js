@@ -9,6 +9,7 @@ import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import { startAnkerpad } from './support/ankerpad.js';
 import { startDesktop } from './support/desktop.js';
+import { bigDeck, searchBoxReady } from './support/shared.js';
 import { SUITE_TIMEOUT_MS, waitFor } from './support/process.js';
 
 const LOG = { QT_LOGGING_RULES: 'ankerpad.lifecycle.debug=true' };
@@ -22,22 +23,6 @@ const DECK = {
   ],
   notes: [{ id: 'note-1', content: 'Milch kaufen', x: 900, y: 300, w: 220, h: 160, color: '#fff59d' }],
 };
-
-function bigDeck() {
-  const cards = [];
-  for (let c = 0; c < 200; c++) {
-    const tools = [];
-    for (let t = 0; t < 50; t++) tools.push({ id: `t-${c}-${t}`, name: `Werkzeug ${c}.${t}`, url: `https://intranet.example/${c}/${t}`, type: 'link' });
-    cards.push({ id: `c-${c}`, icon: '🧰', title: `Karte ${c}`, color: '', tools });
-  }
-  return { lang: 'de', notes: [], cards };
-}
-
-const searchReady = (page) =>
-  page.evaluate(() => {
-    const box = document.getElementById('search-box');
-    return document.hasFocus() && document.activeElement === box && box.selectionStart === 0 && box.selectionEnd === box.value.length;
-  });
 
 const logged = (app, pattern) => waitFor(`the log to say ${pattern}`, () => pattern.test(app.program.output));
 
@@ -78,7 +63,7 @@ describe('the window hidden in the tray', { timeout: SUITE_TIMEOUT_MS }, () => {
       await app.clickTray(1);
       await app.waitForMainWindow(true);
       const page = await app.connect();
-      await waitFor('the search box to have the focus', () => searchReady(page));
+      await waitFor('the search box to have the focus', () => searchBoxReady(page));
       const seen = await page.evaluate(() => ({
         marker: window.__e2eMarker ?? null,
         discarded: document.wasDiscarded,
@@ -173,7 +158,7 @@ describe('the window hidden in the tray', { timeout: SUITE_TIMEOUT_MS }, () => {
       await desktop.x.key('ctrl+alt+space');
       await app.waitForMainWindow(true);
       const page = await app.connect({ untilStarted: false });
-      await waitFor('the search box to have the focus and its text selected', () => searchReady(page));
+      await waitFor('the search box to have the focus and its text selected', () => searchBoxReady(page));
       assert.equal(await page.evaluate(() => window.__ankerpadStarted), true);
     });
   });

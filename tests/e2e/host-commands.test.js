@@ -11,6 +11,7 @@ import { pathToFileURL } from 'node:url';
 import { after, before, describe, test } from 'node:test';
 import { startAnkerpad } from './support/ankerpad.js';
 import { startDesktop } from './support/desktop.js';
+import { ranMarker, writeProgram } from './support/shared.js';
 import { pathExists, SUITE_TIMEOUT_MS, waitFor } from './support/process.js';
 
 // Valid JSON in a layout the program would never write itself.
@@ -53,10 +54,6 @@ const EXPECTED_FILE = String.raw`{
   "übrig": true
 }`;
 
-async function writeScript(file, body) {
-  await fs.writeFile(file, `#!/bin/sh\n${body}\n`, { mode: 0o755 });
-}
-
 describe('host commands called from the page', { timeout: SUITE_TIMEOUT_MS }, () => {
   let desktop;
   let app;
@@ -84,11 +81,9 @@ describe('host commands called from the page', { timeout: SUITE_TIMEOUT_MS }, ()
   });
 
   test('launch_exe starts programs named .exe and refuses anything else', async () => {
-    // Each script leaves a marker beside itself when it runs.
     const script = (name) => path.join(work, name);
-    const ranMarker = (file) => `${file}.ran`;
     for (const name of ['Werkzeug.exe', 'Gross Geschrieben.EXE', 'notiz.txt']) {
-      await writeScript(script(name), 'echo ran > "$0.ran"');
+      await writeProgram(script(name));
     }
     const missing = script('fehlt.exe');
     const cases = [

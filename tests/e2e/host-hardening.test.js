@@ -9,14 +9,10 @@ import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { PAGE_URL, startAnkerpad } from './support/ankerpad.js';
 import { startDesktop } from './support/desktop.js';
+import { deckOf } from './support/shared.js';
 import { freePort, pathExists, SUITE_TIMEOUT_MS, waitFor, within } from './support/process.js';
 
-const DECK = {
-  lang: 'de',
-  theme: 'day',
-  notes: [],
-  cards: [{ id: 'card-1', icon: '🧰', title: 'Werkstatt', color: '', tools: [] }],
-};
+const DECK = deckOf([{ id: 'card-1', icon: '🧰', title: 'Werkstatt', color: '', tools: [] }]);
 
 // Root reads any file whatever its mode; without these two capabilities it
 // is held to the mode like every other user.

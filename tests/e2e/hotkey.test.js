@@ -11,6 +11,7 @@ import { execFile } from 'node:child_process';
 import { promisify } from 'node:util';
 import { BINARY, WINDOW_TITLE, connectToPage, startAnkerpad } from './support/ankerpad.js';
 import { startDesktop } from './support/desktop.js';
+import { readStored, searchBoxReady } from './support/shared.js';
 import { pathExists, startProcess, stopProcess, SUITE_TIMEOUT_MS, waitFor } from './support/process.js';
 
 const execFileAsync = promisify(execFile);
@@ -55,17 +56,6 @@ async function startOtherProgram(desktop, grab) {
 
 const activeWindow = async (desktop) => (await desktop.x.xdotool('getactivewindow')).trim();
 
-const searchReady = (page) =>
-  page.evaluate(() => {
-    const box = document.getElementById('search-box');
-    return (
-      document.hasFocus() &&
-      document.activeElement === box &&
-      box.selectionStart === 0 &&
-      box.selectionEnd === box.value.length
-    );
-  });
-
 // With Ankerpad hidden in the tray and some search text typed, `keys` pressed
 // in the other program's window bring it up with the search text selected.
 async function summonFromOtherProgram(desktop, app, other, keys) {
@@ -76,12 +66,10 @@ async function summonFromOtherProgram(desktop, app, other, keys) {
   await desktop.x.activate(other.id);
   await desktop.x.key(keys);
   const win = await app.waitForMainWindow(true);
-  await waitFor('the search box to have the focus and its text selected', () => searchReady(app.page));
+  await waitFor('the search box to have the focus and its text selected', () => searchBoxReady(app.page));
   assert.equal(await activeWindow(desktop), win.id);
   return win;
 }
-
-const stored = async (app) => JSON.parse(await fs.readFile(app.settingsFile, 'utf8'));
 
 describe('global shortcut and start with the session', { timeout: SUITE_TIMEOUT_MS }, () => {
   let desktop;
@@ -140,11 +128,11 @@ describe('global shortcut and start with the session', { timeout: SUITE_TIMEOUT_
       const text = await fs.readFile(entry, 'utf8');
       assert.match(text, /^\[Desktop Entry\]\n/);
       assert.ok(text.includes(`Exec="${BINARY}" --autostart\n`), text);
-      await waitFor('the switch stored', async () => (await stored(app)).autostart === true);
+      await waitFor('the switch stored', async () => (await readStored(app)).autostart === true);
 
       await box.click();
       await waitFor('the entry removed', async () => !(await pathExists(entry)));
-      await waitFor('the switch stored off', async () => (await stored(app)).autostart === false);
+      await waitFor('the switch stored off', async () => (await readStored(app)).autostart === false);
 
       // Switched on, then removed by hand: the dialog opened again shows it off.
       await box.click();
@@ -197,9 +185,9 @@ describe('global shortcut and start with the session', { timeout: SUITE_TIMEOUT_
       );
       // Pressed but not confirmed: the host still holds the old one.
       assert.equal((await app.invoke('get_hotkey_state', {})).value.hotkey.hotkey, 'Ctrl+Alt+Space');
-      assert.notEqual((await stored(app)).hotkey, 'Ctrl+Alt+K');
+      assert.notEqual((await readStored(app)).hotkey, 'Ctrl+Alt+K');
       await app.page.click('#settings-close');
-      await waitFor('the new shortcut stored', async () => (await stored(app)).hotkey === 'Ctrl+Alt+K');
+      await waitFor('the new shortcut stored', async () => (await readStored(app)).hotkey === 'Ctrl+Alt+K');
       await app.page.waitForSelector('#settings-modal-overlay.active', { state: 'hidden' });
 
       await desktop.x.activate(other.id);
@@ -294,7 +282,7 @@ describe('global shortcut and start with the session', { timeout: SUITE_TIMEOUT_
         async () => (await app.page.inputValue('#settings-hotkey')) === 'Ctrl+Alt+Z',
       );
       await app.page.click('#settings-close');
-      await waitFor('the new shortcut stored', async () => (await stored(app)).hotkey === 'Ctrl+Alt+Z');
+      await waitFor('the new shortcut stored', async () => (await readStored(app)).hotkey === 'Ctrl+Alt+Z');
       await summonFromOtherProgram(desktop, app, other, 'ctrl+alt+z');
     });
   });

@@ -6,21 +6,16 @@ import { after, before, describe, test } from 'node:test';
 import { pathToFileURL } from 'node:url';
 import { startAnkerpad } from './support/ankerpad.js';
 import { startDesktop } from './support/desktop.js';
+import { bigDeck } from './support/shared.js';
 import { makeTempDir, SUITE_TIMEOUT_MS, waitFor } from './support/process.js';
 
-function bigDeck(folder) {
-  const cards = [];
-  for (let c = 0; c < 200; c++) {
-    const tools = [];
-    for (let t = 0; t < 50; t++) {
-      tools.push({ id: `t-${c}-${t}`, icon: '🔗', name: `Werkzeug ${c}.${t}`, url: `https://intranet.example/${c}/${t}`, type: 'link' });
-    }
-    cards.push({ id: `c-${c}`, icon: '🧰', title: `Karte ${c}`, color: '', tools });
-  }
+// The big deck with two folders in it.
+function searchDeck(folder) {
+  const deck = bigDeck();
   // Far down the deck, and behind a tool that only contains the query.
-  cards[150].tools[3] = { id: 'tool-ablage', icon: '📂', name: 'Ablage Büro', url: folder, type: 'path' };
-  cards[160].tools[9] = { id: 'tool-buero', icon: '📂', name: 'Büro', url: folder, type: 'path' };
-  return { lang: 'de', theme: 'day', notes: [], cards };
+  deck.cards[150].tools[3] = { id: 'tool-ablage', icon: '📂', name: 'Ablage Büro', url: folder, type: 'path' };
+  deck.cards[160].tools[9] = { id: 'tool-buero', icon: '📂', name: 'Büro', url: folder, type: 'path' };
+  return deck;
 }
 
 describe('the keyboard search in the running program', { timeout: SUITE_TIMEOUT_MS }, () => {
@@ -36,7 +31,7 @@ describe('the keyboard search in the running program', { timeout: SUITE_TIMEOUT_
   before(async () => {
     folder = await makeTempDir('ankerpad-keys-');
     desktop = await startDesktop();
-    app = await startAnkerpad(desktop, { settings: bigDeck(folder) });
+    app = await startAnkerpad(desktop, { settings: searchDeck(folder) });
     await app.waitForMainWindow(true);
   });
 

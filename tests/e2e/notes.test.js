@@ -9,18 +9,12 @@ import { promisify } from 'node:util';
 import { after, before, describe, test } from 'node:test';
 import { startAnkerpad } from './support/ankerpad.js';
 import { startDesktop } from './support/desktop.js';
+import { deckOf, readStored } from './support/shared.js';
 import { DEFAULT_TIMEOUT_MS, SUITE_TIMEOUT_MS, waitFor } from './support/process.js';
 
 const run = promisify(execFile);
 
-const deckDocument = () => ({
-  lang: 'de',
-  theme: 'day',
-  notes: [],
-  cards: [{ id: 'card-a', icon: '🧰', title: 'Werkzeuge', color: '', tools: [] }],
-});
-
-const readStored = async (app) => JSON.parse(await fs.promises.readFile(app.settingsFile, 'utf8'));
+const deckDocument = () => deckOf([{ id: 'card-a', icon: '🧰', title: 'Werkzeuge', color: '', tools: [] }]);
 
 // Nothing pending in the page and nothing it holds unsaved. The state module
 // is kept on window first: a wait condition must answer synchronously.

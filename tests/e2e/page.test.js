@@ -7,11 +7,8 @@ import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { startAnkerpad, waitForStart } from './support/ankerpad.js';
 import { startDesktop } from './support/desktop.js';
+import { readStored, waitForTwoFrames } from './support/shared.js';
 import { makeTempDir, SUITE_TIMEOUT_MS, waitFor } from './support/process.js';
-
-const readStored = async (app) => JSON.parse(await fs.readFile(app.settingsFile, 'utf8'));
-// Resolves once two more frames are drawn: whatever the last change started shows by then.
-const twoFrames = (page) => page.evaluate(() => new Promise((drawn) => requestAnimationFrame(() => requestAnimationFrame(drawn))));
 
 // How many processes run the script `file` (a shell has it as its argument).
 async function running(file) {
@@ -120,7 +117,7 @@ describe('the page in the running program', { timeout: SUITE_TIMEOUT_MS }, () =>
     await waitFor('the file to hold night', async () => (await readStored(app)).theme === 'night');
     await waitFor('the switch to be drawn', async () => (await gridFades()) === 0);
     await app.page.fill('#search-box', '');
-    await twoFrames(app.page);
+    await waitForTwoFrames(app.page);
     assert.equal(await gridFades(), 0, 'nothing in the deck fades');
     const saved = await fs.readFile(app.settingsFile, 'utf8');
     await app.stop();
@@ -144,7 +141,7 @@ describe('the page in the running program', { timeout: SUITE_TIMEOUT_MS }, () =>
     });
     await page.reload();
     await waitForStart(page);
-    await twoFrames(page);
+    await waitForTwoFrames(page);
     const drawn = await page.evaluate(() => [...new Set(window.__frames)].filter((frame) => frame !== 'nothing'));
     assert.deepEqual(drawn, ['night'], 'no frame shows the page by day');
     assert.equal(await page.evaluate(() => document.documentElement.lang), 'zh');

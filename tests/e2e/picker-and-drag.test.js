@@ -4,17 +4,14 @@
 // desktop window carries the drag. The tests share one program and run in
 // order.
 import assert from 'node:assert/strict';
-import fs from 'node:fs/promises';
 import { after, before, describe, test } from 'node:test';
 import { startAnkerpad } from './support/ankerpad.js';
 import { startDesktop } from './support/desktop.js';
+import { deckOf, readStored, screenPoint } from './support/shared.js';
 import { SUITE_TIMEOUT_MS, waitFor } from './support/process.js';
 
-const deck = () => ({
-  lang: 'de',
-  theme: 'day',
-  notes: [],
-  cards: [
+const deck = () =>
+  deckOf([
     {
       id: 'card-links',
       icon: '🔗',
@@ -32,8 +29,7 @@ const deck = () => ({
       color: '',
       tools: [{ id: 'tool-share', icon: '📂', name: 'Share', url: '/srv/share', type: 'path' }],
     },
-  ],
-});
+  ]);
 
 const order = (doc) => Object.fromEntries(doc.cards.map((c) => [c.id, c.tools.map((t) => t.id)]));
 
@@ -51,22 +47,8 @@ describe('the picker and drag and drop in the running program', { timeout: SUITE
     await desktop?.stop();
   });
 
-  // The centre of an element of the page in screen coordinates. The web view
-  // fills the window's client area, at one device pixel per CSS pixel.
-  async function screenPoint(win, selector) {
-    const box = await app.page.$eval(selector, (node) => {
-      const r = node.getBoundingClientRect();
-      return { x: r.left + r.width / 2, y: r.top + r.height / 2, ratio: window.devicePixelRatio, width: innerWidth };
-    });
-    assert.equal(box.ratio, 1);
-    assert.equal(box.width, win.width, 'the page is as wide as the window');
-    return { x: Math.round(win.x + box.x), y: Math.round(win.y + box.y) };
-  }
-
   const hasClass = (selector, name) =>
     app.page.$eval(selector, (node, n) => node.classList.contains(n), name).catch(() => false);
-
-  const readStored = async () => JSON.parse(await fs.readFile(app.settingsFile, 'utf8'));
 
   test('a joined emoji from the full list and the no-symbol choice are saved as chosen', async () => {
     const win = await app.waitForMainWindow(true);
@@ -83,7 +65,7 @@ describe('the picker and drag and drop in the running program', { timeout: SUITE
       await app.page.click(`#emoji-grid ${c.pick[0]} .emoji-btn[data-symbol="${c.pick[1]}"]`);
       await app.page.click('#modal-save');
       const stored = await waitFor(`the symbol of ${c.tool} on disk`, async () => {
-        const tool = (await readStored()).cards[0].tools.find((t) => t.id === c.tool);
+        const tool = (await readStored(app)).cards[0].tools.find((t) => t.id === c.tool);
         return tool.icon === c.icon && tool;
       });
       assert.equal(stored.icon.length, c.icon.length, c.tool);
@@ -99,8 +81,8 @@ describe('the picker and drag and drop in the running program', { timeout: SUITE
     const source = '.tool-row[data-tool-id="tool-wiki"]';
     const target = '.tool-row[data-tool-id="tool-share"]';
     await app.page.waitForSelector(`${source}[draggable="true"]`);
-    const from = await screenPoint(win, `${source} .tool-name`);
-    const to = await screenPoint(win, `${target} .tool-name`);
+    const from = await screenPoint(app.page, win, `${source} .tool-name`);
+    const to = await screenPoint(app.page, win, `${target} .tool-name`);
     const { xdotool } = desktop.x;
 
     await xdotool('mousemove', String(from.x), String(from.y));
@@ -125,7 +107,7 @@ describe('the picker and drag and drop in the running program', { timeout: SUITE
     await xdotool('mouseup', '1');
 
     const stored = await waitFor('the move to be written to settings.json', async () => {
-      const doc = await readStored();
+      const doc = await readStored(app);
       return order(doc)['card-ablage'].length === 2 && doc;
     });
     assert.deepEqual(order(stored), { 'card-links': ['tool-mail'], 'card-ablage': ['tool-wiki', 'tool-share'] });

@@ -10,6 +10,7 @@ import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { startAnkerpad } from './support/ankerpad.js';
 import { startDesktop } from './support/desktop.js';
+import { answerMessageBox, deckOf, readStored, recordMessages } from './support/shared.js';
 import { pathExists, SUITE_TIMEOUT_MS, waitFor } from './support/process.js';
 
 // UTC+14 has another date than UTC from 10:00 UTC to midnight, UTC-12 from
@@ -35,13 +36,8 @@ function sortedKeys(value) {
 
 const dateIn = (iso, offsetMinutes) => new Date(Date.parse(iso) + offsetMinutes * 60000).toISOString().slice(0, 10);
 
-const DOCUMENT = {
-  lang: 'de',
-  theme: 'day',
-  // Complete as the page keeps it (the page fills in a note's missing members at start),
-  // and away from the top bar, whose buttons the tests click.
-  notes: [{ id: 'note-1', content: 'Grüße ✓ 中文', x: 1000, y: 600, width: 300, height: 220, pinned: true, mode: 'text', items: [] }],
-  cards: [
+const DOCUMENT = deckOf(
+  [
     {
       id: 'card-buero',
       icon: '🧰',
@@ -54,7 +50,12 @@ const DOCUMENT = {
     },
     { id: 'card-leer', icon: '', title: 'Leer', color: '', tools: [] },
   ],
-};
+  {
+    // Complete as the page keeps it (the page fills in a note's missing members at start),
+    // and away from the top bar, whose buttons the tests click.
+    notes: [{ id: 'note-1', content: 'Grüße ✓ 中文', x: 1000, y: 600, width: 300, height: 220, pinned: true, mode: 'text', items: [] }],
+  },
+);
 
 // Confirms the save dialog's proposed name in the work folder: the name
 // field holds the name, and the folder is typed in front of it.
@@ -64,23 +65,6 @@ async function saveIntoWorkFolder(app, desktop) {
   await desktop.x.key('Home');
   await desktop.x.type(`${app.dirs.work}/`);
   await desktop.x.key('Return');
-}
-
-// The page's message boxes are the host's own modal windows: the debugging
-// port reports their text, and the user's Return answers them (OK).
-async function answerMessageBox(app, desktop, messages, count) {
-  const box = await app.waitForExtraWindow('the message box');
-  await desktop.x.activate(box.id);
-  await desktop.x.key('Return');
-  await waitFor('the message box to close', async () => (await app.extraWindows()).length === 0);
-  await waitFor('its text to be reported', () => messages.length >= count);
-}
-
-function recordMessages(app) {
-  const messages = [];
-  const record = (dialog) => messages.push(dialog.message());
-  app.page.on('dialog', record);
-  return { messages, stop: () => app.page.off('dialog', record) };
 }
 
 describe('export and import through the real program', { timeout: SUITE_TIMEOUT_MS }, () => {
@@ -151,13 +135,13 @@ describe('export and import through the real program', { timeout: SUITE_TIMEOUT_
         '• 2 Karten | • 2 Tools | • 📝 1 Notizen',
       );
       await page.click('#import-confirm-btn', { noWaitAfter: true });
-      await answerMessageBox(app, desktop, messages, 1);
+      await answerMessageBox(app, desktop, { messages, count: 1 });
       assert.deepEqual(messages, ['✅ Import erfolgreich!']);
     } finally {
       stop();
     }
 
-    const stored = JSON.parse(await fs.readFile(app.settingsFile, 'utf8'));
+    const stored = await readStored(app);
     assert.deepEqual(stored.notes, DOCUMENT.notes);
     assert.deepEqual(stored.cards.slice(0, 2), DOCUMENT.cards);
     const copies = stored.cards.slice(2);
@@ -209,7 +193,7 @@ describe('export and import through the real program', { timeout: SUITE_TIMEOUT_
       await page.click('#btn-help');
       // The confirmation is asked inside the click: the click ends when it is answered.
       const clicked = page.click('#help-content [data-action="help-reset"]');
-      await answerMessageBox(app, desktop, messages, 1);
+      await answerMessageBox(app, desktop, { messages, count: 1 });
       await clicked;
     } finally {
       stop();
@@ -219,7 +203,7 @@ describe('export and import through the real program', { timeout: SUITE_TIMEOUT_
     ]);
     await page.waitForSelector('#main-grid .empty-deck');
     const stored = await waitFor('the empty deck on disk', async () => {
-      const doc = JSON.parse(await fs.readFile(app.settingsFile, 'utf8'));
+      const doc = await readStored(app);
       return doc.cards.length === 0 && doc;
     });
     assert.deepEqual(stored, { ...sortedKeys(DOCUMENT), cards: [] });
@@ -238,17 +222,17 @@ describe('export and import through the real program', { timeout: SUITE_TIMEOUT_
       await page.click('#btn-help');
       await page.click('#help-content [data-action="help-import"]');
       await page.setInputFiles('#import-file-input', ansi);
-      await answerMessageBox(app, desktop, messages, 1);
+      await answerMessageBox(app, desktop, { messages, count: 1 });
       assert.equal(await page.isDisabled('#import-confirm-btn'), true);
       await page.setInputFiles('#import-file-input', unicode);
       await page.waitForFunction(() => !document.getElementById('import-confirm-btn').disabled);
       await page.click('#import-confirm-btn', { noWaitAfter: true });
-      await answerMessageBox(app, desktop, messages, 2);
+      await answerMessageBox(app, desktop, { messages, count: 2 });
     } finally {
       stop();
     }
     assert.deepEqual(messages, ['❌ Datei konnte nicht gelesen werden.', '✅ Import erfolgreich!']);
-    const added = JSON.parse(await fs.readFile(app.settingsFile, 'utf8')).cards.at(-1);
+    const added = (await readStored(app)).cards.at(-1);
     assert.deepEqual([added.title, added.tools[0].name, added.tools[0].url], ['Büro', 'März', 'C:\\Daten\\März']);
   });
 });
@@ -295,12 +279,12 @@ describe('a stored deck with cards the import would refuse', { timeout: SUITE_TI
       await desktop.x.key('Return');
       await clicked;
       await waitFor('the result to be reported', () => messages.length >= 2);
-      await answerMessageBox(app, desktop, messages, 2);
+      await answerMessageBox(app, desktop, { messages, count: 2 });
     } finally {
       stop();
     }
     assert.equal(messages[1], '✅ Import erfolgreich!');
-    const stored = JSON.parse(await fs.readFile(app.settingsFile, 'utf8'));
+    const stored = await readStored(app);
     assert.deepEqual(
       stored.cards.map((card) => [card.title, card.tools.map((tool) => [tool.name, tool.url])]),
       [

@@ -11,6 +11,7 @@ import { after, before, describe, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import { startAnkerpad } from './support/ankerpad.js';
 import { startDesktop } from './support/desktop.js';
+import { answerMessageBox, ranMarker, readStored, waitForTwoFrames, writeProgram } from './support/shared.js';
 import { execFile } from 'node:child_process';
 import { promisify } from 'node:util';
 import {
@@ -25,25 +26,6 @@ import {
 
 const HERE = path.dirname(fileURLToPath(import.meta.url));
 const execFileAsync = promisify(execFile);
-
-// Each program leaves a marker beside itself when it runs.
-const ranMarker = (program) => `${program}.ran`;
-const writeProgram = (file) => fs.writeFile(file, '#!/bin/sh\necho ran > "$0.ran"\n', { mode: 0o755 });
-
-// The page's message boxes are the host's own modal windows: the debugging
-// port reports their text, and the user's Return answers them.
-async function answerMessageBox(app, desktop) {
-  const messages = [];
-  const record = (dialog) => messages.push(dialog.message());
-  app.page.on('dialog', record);
-  const box = await app.waitForExtraWindow('the message box');
-  await desktop.x.activate(box.id);
-  await desktop.x.key('Return');
-  await waitFor('the message box to close', async () => (await app.extraWindows()).length === 0);
-  await waitFor('its text to be reported', () => messages.length > 0);
-  app.page.off('dialog', record);
-  return messages[0];
-}
 
 const question = (page) =>
   page.evaluate(() => ({
@@ -116,8 +98,8 @@ describe('portable targets and tools from elsewhere in the running program', { t
     });
     // A save of the whole deck (the language), then the file as written.
     await app.page.selectOption('#lang-select', 'de');
-    await waitFor('the save', async () => JSON.parse(await fs.readFile(app.settingsFile, 'utf8')).lang === 'de');
-    const urls = JSON.parse(await fs.readFile(app.settingsFile, 'utf8')).cards[0].tools.map((t) => t.url);
+    await waitFor('the save', async () => (await readStored(app)).lang === 'de');
+    const urls = (await readStored(app)).cards[0].tools.map((t) => t.url);
     assert.deepEqual(urls, ['~/bin/run.exe', '$HOME/Ablage', '${ANKERPAD_E2E_UNSET}/x.exe']);
   });
 
@@ -180,7 +162,7 @@ describe('portable targets and tools from elsewhere in the running program', { t
     // itself; the window comes up with the question.
     await waitFor(
       'the tray menu with the imported card',
-      async () => JSON.parse(await fs.readFile(app.settingsFile, 'utf8')).cards.length === 2,
+      async () => (await readStored(app)).cards.length === 2,
     );
     await app.closeMainWindow();
     await app.openTrayMenu();
@@ -191,7 +173,7 @@ describe('portable targets and tools from elsewhere in the running program', { t
     assert.equal(await pathExists(ranMarker(path.join(fixture, 'tray.exe'))), false, 'the tray did not start it');
     await page.click('#trust-run');
     await waitFor('the program from the tray to run', () => pathExists(ranMarker(path.join(fixture, 'tray.exe'))));
-    const stored = JSON.parse(await fs.readFile(app.settingsFile, 'utf8'));
+    const stored = await readStored(app);
     assert.deepEqual(
       stored.cards[1].tools.map((t) => 'trusted' in t),
       [false, false],
@@ -281,9 +263,7 @@ describe('a folder that does not answer', { timeout: SUITE_TIMEOUT_MS }, () => {
     assert.equal(
       await within(
         'two frames',
-        app.page.evaluate(
-          () => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(() => resolve(true)))),
-        ),
+        waitForTwoFrames(app.page).then(() => true),
         5000,
       ),
       true,
