@@ -10,22 +10,13 @@ import { fileURLToPath } from 'node:url';
 import { after, before, describe, test } from 'node:test';
 import { startAnkerpad } from './support/ankerpad.js';
 import { startDesktop } from './support/desktop.js';
-import { deckOf, readStored, screenPoint } from './support/shared.js';
+import { deckOf, readStored, screenPoint, shareCard } from './support/shared.js';
 import { pathExists, SUITE_TIMEOUT_MS, startProcess, stopProcess, waitFor } from './support/process.js';
 
 const REPO = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 const DRAG_SOURCE = process.env.ANKERPAD_DRAG_SOURCE || path.join(REPO, 'build', 'ankerpad_drag_source');
 
-const DOCUMENT = deckOf([
-  {
-    id: 'card-ablage',
-    icon: '📂',
-    title: 'Ablage',
-    color: '',
-    tools: [{ id: 'tool-share', icon: '📂', name: 'Share', url: '/srv/share', type: 'path' }],
-  },
-  { id: 'card-neu', icon: '', title: 'Neu', color: '', tools: [] },
-]);
+const DOCUMENT = deckOf([shareCard(), { id: 'card-neu', icon: '', title: 'Neu', color: '', tools: [] }]);
 
 const BOOKMARKS = `<!DOCTYPE NETSCAPE-Bookmark-file-1>
 <META HTTP-EQUIV="Content-Type" CONTENT="text/html; charset=UTF-8">

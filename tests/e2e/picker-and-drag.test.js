@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import { startAnkerpad } from './support/ankerpad.js';
 import { startDesktop } from './support/desktop.js';
-import { deckOf, readStored, screenPoint } from './support/shared.js';
+import { deckOf, readStored, screenPoint, shareCard } from './support/shared.js';
 import { SUITE_TIMEOUT_MS, waitFor } from './support/process.js';
 
 const deck = () =>
@@ -22,13 +22,7 @@ const deck = () =>
         { id: 'tool-mail', icon: '📧', name: 'Mail', url: 'https://mail.example/', type: 'link' },
       ],
     },
-    {
-      id: 'card-ablage',
-      icon: '📂',
-      title: 'Ablage',
-      color: '',
-      tools: [{ id: 'tool-share', icon: '📂', name: 'Share', url: '/srv/share', type: 'path' }],
-    },
+    shareCard(),
   ]);
 
 const order = (doc) => Object.fromEntries(doc.cards.map((c) => [c.id, c.tools.map((t) => t.id)]));

@@ -12,6 +12,15 @@ import { waitFor } from './process.js';
 /** A stored deck in German by day, with `cards` and no notes; `fields` adds or replaces keys. */
 export const deckOf = (cards, fields = {}) => ({ lang: 'de', theme: 'day', notes: [], cards, ...fields });
 
+/** The card "Ablage" (`card-ablage`) with one path tool, "Share" (`tool-share`, /srv/share). */
+export const shareCard = () => ({
+  id: 'card-ablage',
+  icon: '📂',
+  title: 'Ablage',
+  color: '',
+  tools: [{ id: 'tool-share', icon: '📂', name: 'Share', url: '/srv/share', type: 'path' }],
+});
+
 /**
  * 200 cards of 50 links each, 10,000 tools: tool `t-c-t` is "Werkzeug c.t"
  * in card `c-c` ("Karte c").
