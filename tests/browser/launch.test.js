@@ -8,11 +8,12 @@ const openWithHost = pageSuite();
 
 const main = (toolId) => `.tool-row[data-tool-id="${toolId}"] .tool-main`;
 
-/** Clicks and waits until the page has shown its message box. */
-async function clickForMessage(page, selector) {
+/** Clicks and waits until the page has shown its message box; answers the texts of every box shown so far. */
+async function messagesAfterClick(page, dialogs, selector) {
   const shown = page.waitForEvent('dialog');
   await page.click(selector);
   await shown;
+  return dialogs.map((d) => d.message);
 }
 
 test('a click starts the tool with the command of its type and the stored target', async () => {
@@ -46,8 +47,7 @@ test('host failures are shown after the error prefix, in the current language', 
     await page.evaluate(([command, error]) => {
       window.__fakeHost.handlers[command] = () => { throw error; };
     }, [c.command, c.error]);
-    await clickForMessage(page, main(c.toolId));
-    assert.deepEqual(dialogs.map((d) => d.message), [c.message], c.name);
+    assert.deepEqual(await messagesAfterClick(page, dialogs, main(c.toolId)), [c.message], c.name);
     await page.close();
   }
 });
@@ -64,8 +64,7 @@ test('without a host a program reports that it could not start and a path that i
       window.__modules.state.appData = doc;
       window.__modules.deckView.render();
     }, launchDeck());
-    await clickForMessage(page, main(c.toolId));
-    assert.deepEqual(dialogs.map((d) => d.message), [c.message], c.name);
+    assert.deepEqual(await messagesAfterClick(page, dialogs, main(c.toolId)), [c.message], c.name);
     await page.close();
   }
 });
@@ -74,8 +73,7 @@ test('a path tool without a target says so and calls nothing', async () => {
   const stored = launchDeck();
   stored.cards[2].tools[1].url = '   ';
   const { page, dialogs } = await openWithHost({ stored });
-  await clickForMessage(page, main('tool-docs'));
-  assert.deepEqual(dialogs.map((d) => d.message), ['❌ Für dieses Tool ist kein Pfad hinterlegt.']);
+  assert.deepEqual(await messagesAfterClick(page, dialogs, main('tool-docs')), ['❌ Für dieses Tool ist kein Pfad hinterlegt.']);
   assert.deepEqual(await launches(page), []);
   await page.close();
 });
