@@ -10,7 +10,7 @@ import { fileURLToPath } from 'node:url';
 import { after, before, describe, test } from 'node:test';
 import { startAnkerpad } from './support/ankerpad.js';
 import { startDesktop } from './support/desktop.js';
-import { deckOf, readStored, screenPoint, shareCard } from './support/shared.js';
+import { deckOf, dragPointerTo, readStored, screenPoint, shareCard } from './support/shared.js';
 import { pathExists, SUITE_TIMEOUT_MS, startProcess, stopProcess, waitFor } from './support/process.js';
 
 const REPO = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
@@ -68,16 +68,9 @@ describe('tools from the desktop in the real program', { timeout: SUITE_TIMEOUT_
       await xdotool('mousemove', '100', '100');
       await xdotool('mousedown', '1');
       for (const step of [6, 12, 24]) await xdotool('mousemove', String(100 + step), String(100 + step));
-      for (let i = 1; i <= 4; i++) {
-        await xdotool('mousemove', String(Math.round(124 + ((to.x - 124) * i) / 4)), String(Math.round(124 + ((to.y - 124) * i) / 4)));
-      }
-      // The engine hears the drag only while the pointer moves over it.
-      let nudge = 0;
-      await waitFor('the card to show where the tool goes', async () => {
-        nudge = (nudge + 1) % 3;
-        await xdotool('mousemove', String(to.x + nudge), String(to.y));
-        return app.page.$eval(card, (n) => n.classList.contains('drop-target'));
-      });
+      await dragPointerTo(desktop, { x: 124, y: 124 }, to, 'the card to show where the tool goes', () =>
+        app.page.$eval(card, (n) => n.classList.contains('drop-target')),
+      );
       await xdotool('mouseup', '1');
       await waitFor('the other program to hear the answer', () => /dropped \d/.test(source.output));
       return source;

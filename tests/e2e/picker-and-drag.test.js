@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import { startAnkerpad } from './support/ankerpad.js';
 import { startDesktop } from './support/desktop.js';
-import { deckOf, readStored, screenPoint, shareCard } from './support/shared.js';
+import { deckOf, dragPointerTo, readStored, screenPoint, shareCard } from './support/shared.js';
 import { SUITE_TIMEOUT_MS, waitFor } from './support/process.js';
 
 const deck = () =>
@@ -85,19 +85,7 @@ describe('the picker and drag and drop in the running program', { timeout: SUITE
     // each step waits for what the page shows at that point.
     for (const step of [4, 8, 16]) await xdotool('mousemove', String(from.x + step), String(from.y + step));
     await waitFor('the dragged row to fade', () => hasClass(source, 'dragging'));
-    for (let i = 1; i <= 4; i++) {
-      const x = from.x + ((to.x - from.x) * i) / 4;
-      const y = from.y + ((to.y - from.y) * i) / 4;
-      await xdotool('mousemove', String(Math.round(x)), String(Math.round(y)));
-    }
-    // The engine sends dragover only while the pointer moves: nudge it
-    // within the row until the row shows the drop mark.
-    let nudge = 0;
-    await waitFor('the target row to show the drop mark', async () => {
-      nudge = (nudge + 1) % 3;
-      await xdotool('mousemove', String(to.x + nudge), String(to.y));
-      return hasClass(target, 'drag-over');
-    });
+    await dragPointerTo(desktop, from, to, 'the target row to show the drop mark', () => hasClass(target, 'drag-over'));
     await xdotool('mouseup', '1');
 
     const stored = await waitFor('the move to be written to settings.json', async () => {

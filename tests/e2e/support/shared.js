@@ -124,3 +124,23 @@ export async function screenPoint(page, win, selector, { maxDown } = {}) {
   assert.equal(box.width, win.width, 'the page is as wide as the window');
   return { x: Math.round(win.x + box.x), y: Math.round(win.y + box.y) };
 }
+
+/**
+ * Moves the held pointer from `from` to `to` in four steps, then nudges it
+ * there until `arrived()` answers true: the engine hears a drag only while
+ * the pointer moves over it.
+ */
+export async function dragPointerTo(desktop, from, to, what, arrived) {
+  const { xdotool } = desktop.x;
+  for (let i = 1; i <= 4; i++) {
+    const x = from.x + ((to.x - from.x) * i) / 4;
+    const y = from.y + ((to.y - from.y) * i) / 4;
+    await xdotool('mousemove', String(Math.round(x)), String(Math.round(y)));
+  }
+  let nudge = 0;
+  await waitFor(what, async () => {
+    nudge = (nudge + 1) % 3;
+    await xdotool('mousemove', String(to.x + nudge), String(to.y));
+    return arrived();
+  });
+}
