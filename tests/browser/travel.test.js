@@ -8,7 +8,7 @@ import fs from 'node:fs/promises';
 import os from 'node:os';
 import path from 'node:path';
 import { pageSuite, storedDoc } from './harness.js';
-import { jsonFile, launches, openFromHelp } from './support.js';
+import { jsonFile, launches, openAddTool, openFromHelp, toggleEditMode } from './support.js';
 
 const open = pageSuite();
 
@@ -242,8 +242,10 @@ test('while a file is read the import button shows that it is working', async ()
 
 test('the tool dialog shows what a target names here and offers its portable form, never rewriting by itself', async () => {
   const { page } = await open({ stored: { lang: 'en', cards: [{ id: 'c', title: 'K', tools: [] }], notes: [] } });
-  await page.click('#btn-edit');
-  await page.click('.card[data-card-id="c"] [data-action="add-tool"]');
+  await toggleEditMode(page);
+  // Waits for the dialog's own move of the focus to the name field, which
+  // would otherwise take the target's text away from the target field.
+  await openAddTool(page, 'c');
   const reading = () =>
     page.evaluate(() => ({
       expansion: document.getElementById('target-expansion').hidden
