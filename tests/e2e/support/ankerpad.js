@@ -59,10 +59,12 @@ async function prepareDirs() {
   for (const dir of [dirs.home, dirs.config, dirs.bin, dirs.work]) await fs.mkdir(dir, { recursive: true });
   await fs.mkdir(dirs.runtime, { mode: 0o700 });
   // One line per argument, so that the tests can compare whole arguments; the
-  // environment it was started with beside it.
+  // environment it was started with beside it, put in place whole so that a
+  // test that sees the file never reads it half-written.
   await writeExecutable(
     path.join(dirs.bin, 'xdg-open'),
-    `#!/bin/sh\nenv > '${dirs.openLog}.env'\nprintf '%s\\n' "$@" >> '${dirs.openLog}'\n`,
+    `#!/bin/sh\nenv > '${dirs.openLog}.env.part'\nmv '${dirs.openLog}.env.part' '${dirs.openLog}.env'\n` +
+      `printf '%s\\n' "$@" >> '${dirs.openLog}'\n`,
   );
   return dirs;
 }
