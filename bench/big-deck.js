@@ -9,7 +9,8 @@ export function bigDeck(cards, tools) {
   const deck = [];
   for (let c = 0; c < cards; c++) {
     const list = [];
-    for (let t = 0; t < tools; t++) list.push({ id: `tool-${c}-${t}`, name: `Werkzeug ${c}.${t}`, ...kinds[t % 3](c, t) });
+    for (let t = 0; t < tools; t++)
+      list.push({ id: `tool-${c}-${t}`, name: `Werkzeug ${c}.${t}`, ...kinds[t % 3](c, t) });
     deck.push({ id: `card-${c}`, icon: '🧰', title: `Karte ${c}`, color: c % 2 ? '#009999' : '', tools: list });
   }
   return { cards: deck, notes: [], lang: 'de' };

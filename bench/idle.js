@@ -44,7 +44,15 @@ const ONE_CARD = (theme) => ({
   theme,
   lang: 'de',
   notes: [],
-  cards: [{ id: 'c1', icon: '🔗', title: 'Links', color: '', tools: [{ id: 't1', name: 'A', url: 'https://a.example/', type: 'link' }] }],
+  cards: [
+    {
+      id: 'c1',
+      icon: '🔗',
+      title: 'Links',
+      color: '',
+      tools: [{ id: 't1', name: 'A', url: 'https://a.example/', type: 'link' }],
+    },
+  ],
 });
 
 // The motion as it was drawn before: eased keyframes at the display's rate.
@@ -67,7 +75,11 @@ const SHOWN = [
   { label: 'night, before (sway, twinkle, halo at 60 fps)', theme: 'night', styles: [BEFORE.sway, BEFORE.sky] },
   { label: 'night, only the sway stepped', theme: 'night', styles: [BEFORE.sky] },
   { label: 'night, as shipped', theme: 'night', styles: [] },
-  { label: 'night, no motion at all (floor)', theme: 'night', styles: ['.logo, .stars, .moon-halo { animation: none !important; }'] },
+  {
+    label: 'night, no motion at all (floor)',
+    theme: 'night',
+    styles: ['.logo, .stars, .moon-halo { animation: none !important; }'],
+  },
 ];
 
 async function layStyles(page, styles) {
@@ -111,7 +123,9 @@ async function measureShown(desktop) {
           await desktop.x.activate(win.id);
           // The system asks for less motion.
           const cdp = await app.page.context().newCDPSession(app.page);
-          await cdp.send('Emulation.setEmulatedMedia', { features: [{ name: 'prefers-reduced-motion', value: 'reduce' }] });
+          await cdp.send('Emulation.setEmulatedMedia', {
+            features: [{ name: 'prefers-reduced-motion', value: 'reduce' }],
+          });
           await sleep(1000);
           reduced.push(await cpuShareOver(app.program.pid, IDLE_MS));
           await cdp.send('Emulation.setEmulatedMedia', { features: [] });
@@ -124,11 +138,15 @@ async function measureShown(desktop) {
     await stopProcess(other);
     for (const app of Object.values(apps)) await app.stop();
   }
-  console.log(`\nshown, no input for ${IDLE_MS / 1000} s (CPU of the process tree, share of one core; medians of ${ROUNDS}):`);
+  console.log(
+    `\nshown, no input for ${IDLE_MS / 1000} s (CPU of the process tree, share of one core; medians of ${ROUNDS}):`,
+  );
   const before = { day: median(samples[SHOWN[0].label]), night: median(samples[SHOWN[2].label]) };
   for (const row of SHOWN) {
     const value = median(samples[row.label]);
-    console.log(`  ${row.label.padEnd(48)} ${pct(value).padStart(8)}   (${ratio(value, before[row.theme])} before; runs ${samples[row.label].map(pct).join(', ')})`);
+    console.log(
+      `  ${row.label.padEnd(48)} ${pct(value).padStart(8)}   (${ratio(value, before[row.theme])} before; runs ${samples[row.label].map(pct).join(', ')})`,
+    );
   }
   console.log(`  ${'night, another window has the focus'.padEnd(48)} ${pct(median(inactive)).padStart(8)}`);
   console.log(`  ${'night, prefers-reduced-motion'.padEnd(48)} ${pct(median(reduced)).padStart(8)}`);
@@ -136,7 +154,10 @@ async function measureShown(desktop) {
 
 // The wall-clock time of the page's mark `name`, once it is set.
 const markTime = async (page, name) => {
-  await page.waitForFunction((mark) => performance.getEntriesByName(mark).length > 0, name, { timeout: 60000, polling: 20 });
+  await page.waitForFunction((mark) => performance.getEntriesByName(mark).length > 0, name, {
+    timeout: 60000,
+    polling: 20,
+  });
   return page.evaluate((mark) => performance.timeOrigin + performance.getEntriesByName(mark).at(-1).startTime, name);
 };
 
@@ -185,9 +206,13 @@ async function measureHiddenAndShortcut(desktop) {
     console.log(`\nhidden in the tray (one-card deck; window 1400 × 900 on a 1920 × 1080 display):`);
     console.log(`  CPU over 60 s from 5 s after hiding        ${pct(hiddenCpu)}`);
     console.log(`  PSS shown                                  ${mb(shownKb)}`);
-    console.log(`  PSS after ${HIDDEN_S} s hidden                     ${mb(hiddenKb)}  (${ratio(hiddenKb, shownKb)} shown; page renderers left: ${renderers})`);
+    console.log(
+      `  PSS after ${HIDDEN_S} s hidden                     ${mb(hiddenKb)}  (${ratio(hiddenKb, shownKb)} shown; page renderers left: ${renderers})`,
+    );
     console.log(`\nglobal shortcut, key-sending tool started → search box focused and selected:`);
-    console.log(`  page alive                                 ${Math.round(median(alive))} ms median (runs ${alive.map(Math.round).join(', ')} ms)`);
+    console.log(
+      `  page alive                                 ${Math.round(median(alive))} ms median (runs ${alive.map(Math.round).join(', ')} ms)`,
+    );
     console.log(`  after the discard (one cold page start)    ${Math.round(cold)} ms`);
   } finally {
     await app.stop();
@@ -222,7 +247,9 @@ async function measureAutostart(desktop) {
   const shown = summary(runs.shown);
   const tray = summary(runs.autostart);
   console.log(`\nstart to the tray icon (medians of ${ROUNDS}; PSS at the icon and 3 s later):`);
-  console.log(`  shown start                ${String(Math.round(shown.ms)).padStart(5)} ms  ${mb(shown.atIconKb)}  ${mb(shown.settledKb)}`);
+  console.log(
+    `  shown start                ${String(Math.round(shown.ms)).padStart(5)} ms  ${mb(shown.atIconKb)}  ${mb(shown.settledKb)}`,
+  );
   console.log(
     `  --autostart                ${String(Math.round(tray.ms)).padStart(5)} ms  ${mb(tray.atIconKb)}  ${mb(tray.settledKb)}   (${ratio(tray.ms, shown.ms)} the time, ${ratio(tray.settledKb, shown.settledKb)} the PSS)`,
   );

@@ -47,7 +47,10 @@ const markTime = (page, mark) =>
   page
     .waitForFunction((name) => performance.getEntriesByName(name).length > 0, mark, { timeout: 120000 })
     .then(() =>
-      page.evaluate((name) => ({ origin: performance.timeOrigin, page: performance.getEntriesByName(name)[0].startTime }), mark),
+      page.evaluate(
+        (name) => ({ origin: performance.timeOrigin, page: performance.getEntriesByName(name)[0].startTime }),
+        mark,
+      ),
     );
 
 async function measureAnkerpad(desktop, settings, { hiddenSeconds = 0 } = {}) {
@@ -136,7 +139,9 @@ async function main() {
       }
     }
     const summary = {};
-    console.log(`start-up, ${RUNS} runs each after one warm-up (medians): process start to the page's ready mark; peak PSS of the process tree`);
+    console.log(
+      `start-up, ${RUNS} runs each after one warm-up (medians): process start to the page's ready mark; peak PSS of the process tree`,
+    );
     for (const [kind, label] of KINDS) {
       const list = results[kind];
       if (list.length === 0) continue;
@@ -147,12 +152,16 @@ async function main() {
       );
     }
     const { bare, empty, big: full } = summary;
-    console.log(`  Ankerpad / bare window:      start-up ${ratio(empty?.ms, bare?.ms)}, peak PSS ${ratio(empty?.kb, bare?.kb)}`);
+    console.log(
+      `  Ankerpad / bare window:      start-up ${ratio(empty?.ms, bare?.ms)}, peak PSS ${ratio(empty?.kb, bare?.kb)}`,
+    );
     console.log(`  10,000 tools / empty deck:   start-up ${ratio(full?.ms, empty?.ms)}`);
     const hiddenSeconds = Number(process.env.HIDDEN_S || 0);
     if (hiddenSeconds > 0) {
       const { hiddenKb } = await measureAnkerpad(desktop, undefined, { hiddenSeconds });
-      console.log(`  hidden in the tray ${hiddenSeconds} s: ${mb(hiddenKb)} MB PSS, ${ratio(hiddenKb, bare?.kb)} of the bare window's peak`);
+      console.log(
+        `  hidden in the tray ${hiddenSeconds} s: ${mb(hiddenKb)} MB PSS, ${ratio(hiddenKb, bare?.kb)} of the bare window's peak`,
+      );
     }
   } finally {
     await desktop.stop();

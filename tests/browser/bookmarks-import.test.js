@@ -66,7 +66,10 @@ test('a bookmarks file shows what it adds and what it leaves out, and merges its
   );
   await page.waitForFunction(() => document.querySelectorAll('.card').length === 6);
   assert.equal(await page.locator('.card b').count(), 0, 'names are text, never markup');
-  assert.deepEqual(dialogs.map((d) => d.message), ['✅ Import erfolgreich!']);
+  assert.deepEqual(
+    dialogs.map((d) => d.message),
+    ['✅ Import erfolgreich!'],
+  );
   // The check of targets looks at programs and paths only.
   await page.waitForFunction(() => window.__fakeHost.calls.some((c) => c.command === 'check_paths'));
   const checked = (await hostCalls(page, 'check_paths')).flatMap((c) => c.args.paths);
@@ -76,9 +79,15 @@ test('a bookmarks file shows what it adds and what it leaves out, and merges its
 
 test('replace takes the bookmarks as the whole deck; markup that is no bookmarks file is refused with its own message', async () => {
   const { page, dialogs } = await open({ stored: editDeck() });
-  await chooseInImport(page, htmlFile('<!DOCTYPE html><html><body><a href="https://x.example/">x</a></body></html>', 'seite.html'));
+  await chooseInImport(
+    page,
+    htmlFile('<!DOCTYPE html><html><body><a href="https://x.example/">x</a></body></html>', 'seite.html'),
+  );
   await page.waitForEvent('dialog');
-  assert.equal(dialogs.at(-1).message, '❌ Die Datei ist weder eine Ankerpad-Datei noch eine Lesezeichen-Datei eines Browsers.');
+  assert.equal(
+    dialogs.at(-1).message,
+    '❌ Die Datei ist weder eine Ankerpad-Datei noch eine Lesezeichen-Datei eines Browsers.',
+  );
   assert.equal(await page.$eval('#import-confirm-btn', (b) => b.disabled), true);
   await page.setInputFiles('#import-file-input', htmlFile(BOOKMARKS));
   await page.waitForFunction(() => !document.getElementById('import-confirm-btn').disabled);
@@ -86,6 +95,9 @@ test('replace takes the bookmarks as the whole deck; markup that is no bookmarks
   const saves = await saveCount(page);
   await page.click('#import-confirm-btn');
   await waitForSaves(page, saves + 1);
-  assert.deepEqual((await storedDoc(page)).cards.map((c) => c.title), ['Bookmarks', 'Leiste', 'Leiste / Arbeit']);
+  assert.deepEqual(
+    (await storedDoc(page)).cards.map((c) => c.title),
+    ['Bookmarks', 'Leiste', 'Leiste / Arbeit'],
+  );
   await page.close();
 });

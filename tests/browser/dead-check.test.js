@@ -12,8 +12,12 @@ const DEAD_TIP = '⚠️ Ziel nicht gefunden – Pfad prüfen (verschoben, umben
 const marks = (page) =>
   page.evaluate(() => ({
     missing: [...document.querySelectorAll('.tool-row.tool-missing')].map((row) => row.dataset.toolId),
-    tips: Object.fromEntries([...document.querySelectorAll('.tool-row')]
-      .map((row) => [row.dataset.toolId, row.querySelector('.tool-main').getAttribute('title')])),
+    tips: Object.fromEntries(
+      [...document.querySelectorAll('.tool-row')].map((row) => [
+        row.dataset.toolId,
+        row.querySelector('.tool-main').getAttribute('title'),
+      ]),
+    ),
   }));
 
 const runCheck = (page) => inPage(page, () => window.__modules.deadCheck.runDeadCheck());
@@ -23,7 +27,10 @@ test('the start checks program and path targets, trimmed, and marks the missing 
   stored.cards[2].tools[0].url = '  C:\\Apps\\edit.exe ';
   const { page } = await openWithHost({ stored, existing: { 'D:\\Doku\\Plan.pdf': false } });
   await page.waitForSelector('.tool-row.tool-missing');
-  assert.deepEqual((await hostCalls(page, 'check_paths')).map((c) => c.args.paths), [['C:\\Apps\\edit.exe', 'D:\\Doku\\Plan.pdf']]);
+  assert.deepEqual(
+    (await hostCalls(page, 'check_paths')).map((c) => c.args.paths),
+    [['C:\\Apps\\edit.exe', 'D:\\Doku\\Plan.pdf']],
+  );
   const { missing, tips } = await marks(page);
   assert.deepEqual(missing, ['tool-docs']);
   assert.equal(tips['tool-docs'], DEAD_TIP);
@@ -55,16 +62,25 @@ test('an answer of the wrong length keeps every mark as it was', async () => {
   const { page } = await openWithHost({ stored: launchDeck(), existing: { 'D:\\Doku\\Plan.pdf': false } });
   await page.waitForSelector('.tool-row.tool-missing');
   for (const c of cases) {
-    await page.evaluate((answer) => { window.__fakeHost.handlers.check_paths = () => answer; }, c.answer);
+    await page.evaluate((answer) => {
+      window.__fakeHost.handlers.check_paths = () => answer;
+    }, c.answer);
     await runCheck(page);
     assert.deepEqual((await marks(page)).missing, ['tool-docs'], c.name);
   }
-  await page.evaluate(() => { delete window.__fakeHost.handlers.check_paths; window.__fakeHost.existing = {}; });
+  await page.evaluate(() => {
+    delete window.__fakeHost.handlers.check_paths;
+    window.__fakeHost.existing = {};
+  });
   await runCheck(page);
-  assert.deepEqual(await marks(page), {
-    missing: [],
-    tips: { 'tool-wiki': null, 'tool-mail': null, 'tool-editor': null, 'tool-docs': null, 'tool-todo': null },
-  }, 'a good answer clears the mark and its tooltip');
+  assert.deepEqual(
+    await marks(page),
+    {
+      missing: [],
+      tips: { 'tool-wiki': null, 'tool-mail': null, 'tool-editor': null, 'tool-docs': null, 'tool-todo': null },
+    },
+    'a good answer clears the mark and its tooltip',
+  );
   await page.close();
 });
 
@@ -75,7 +91,10 @@ test('marks follow the tool ids through every redraw, also when a tool moves to 
   await page.waitForSelector('.tool-edit-btn');
   assert.deepEqual((await marks(page)).missing, ['tool-editor'], 'after switching edit mode on');
   await page.selectOption('#lang-select', 'en');
-  assert.equal((await marks(page)).tips['tool-editor'], '⚠️ Target not found – check the path (moved, renamed or drive not connected?)');
+  assert.equal(
+    (await marks(page)).tips['tool-editor'],
+    '⚠️ Target not found – check the path (moved, renamed or drive not connected?)',
+  );
   await inPage(page, () => {
     const { state, deckView } = window.__modules;
     const [web, , work] = state.appData.cards;

@@ -8,12 +8,20 @@ import os from 'node:os';
 import path from 'node:path';
 import { pageSuite, hostCalls } from './harness.js';
 import {
-  cardView, editDeck, foreignDrag, storedDoc, saveCount, waitForSaves, toggleEditMode, waitForFocus,
+  cardView,
+  editDeck,
+  foreignDrag,
+  storedDoc,
+  saveCount,
+  waitForSaves,
+  toggleEditMode,
+  waitForFocus,
 } from './support.js';
 
 const open = pageSuite();
 const uriList = (...lines) => ({ mimeType: 'text/uri-list', data: lines.join('\r\n') });
-const toolsOf = (doc, cardId) => doc.cards.find((c) => c.id === cardId).tools.map(({ icon, name, url, type }) => ({ icon, name, url, type }));
+const toolsOf = (doc, cardId) =>
+  doc.cards.find((c) => c.id === cardId).tools.map(({ icon, name, url, type }) => ({ icon, name, url, type }));
 const dialogFields = (page) =>
   page.evaluate(() => ({
     icon: document.getElementById('input-icon').value,
@@ -21,7 +29,8 @@ const dialogFields = (page) =>
     url: document.getElementById('input-url').value,
   }));
 
-const GIMP = '[Desktop Entry]\nType=Application\nName=GNU Image Manipulation Program\nName[de]=GIMP-Bildbearbeitung\nExec=gimp-2.10 %U\n';
+const GIMP =
+  '[Desktop Entry]\nType=Application\nName=GNU Image Manipulation Program\nName[de]=GIMP-Bildbearbeitung\nExec=gimp-2.10 %U\n';
 
 // Files as a file manager drags them: the engine hands the page their names,
 // the window (here the fake host) their paths. Each is made for real, since
@@ -51,13 +60,22 @@ test('one dropped item opens the tool dialog filled in, in and out of edit mode,
     {
       name: 'a link with its title',
       edit: true,
-      drag: { items: [uriList('https://wiki.example/start'), { mimeType: 'text/x-moz-url', data: 'https://wiki.example/start\nTeam-Wiki' }] },
+      drag: {
+        items: [
+          uriList('https://wiki.example/start'),
+          { mimeType: 'text/x-moz-url', data: 'https://wiki.example/start\nTeam-Wiki' },
+        ],
+      },
       want: { icon: '🔗', name: 'Team-Wiki', url: 'https://wiki.example/start', type: 'link' },
     },
     {
       name: 'a link from a page, its text as title',
       edit: false,
-      drag: { items: [{ mimeType: 'text/html', data: '<a href="https://www.doku.example/a?b=1&amp;c=2">Die <b>Doku</b></a>' }] },
+      drag: {
+        items: [
+          { mimeType: 'text/html', data: '<a href="https://www.doku.example/a?b=1&amp;c=2">Die <b>Doku</b></a>' },
+        ],
+      },
       want: { icon: '🔗', name: 'Die Doku', url: 'https://www.doku.example/a?b=1&c=2', type: 'link' },
     },
     {
@@ -108,7 +126,11 @@ test('several dropped items are listed once and added together in the order drop
   const saves = await saveCount(page);
   await foreignDrag(page, cardView('card-blau'), { files: [folder, gone, program, link], mask: 1 });
   await page.waitForSelector('#drop-modal-overlay.active');
-  assert.deepEqual(await page.$$eval('#drop-list .drop-item-name', (n) => n.map((x) => x.textContent)), ['Ablage', 'run', 'Intranet']);
+  assert.deepEqual(await page.$$eval('#drop-list .drop-item-name', (n) => n.map((x) => x.textContent)), [
+    'Ablage',
+    'run',
+    'Intranet',
+  ]);
   assert.match(await page.$eval('#drop-skipped', (n) => n.innerText), /Ausgelassen:\n• 1 × Datei gibt es nicht mehr/);
   assert.match(await page.$eval('#drop-modal-sub', (n) => n.textContent), /3 Tools .*„Blau“/);
   await page.click('#drop-confirm');
@@ -121,7 +143,10 @@ test('several dropped items are listed once and added together in the order drop
   ]);
   assert.equal(await saveCount(page), saves + 1, 'one save for all');
   // The host was asked about the files once, in the order dropped.
-  assert.deepEqual((await hostCalls(page, 'inspect_paths')).map((c) => c.args.paths), [[folder, gone, program, link]]);
+  assert.deepEqual(
+    (await hostCalls(page, 'inspect_paths')).map((c) => c.args.paths),
+    [[folder, gone, program, link]],
+  );
   await page.close();
   await fs.rm(dir, { recursive: true, force: true });
 });
@@ -129,11 +154,29 @@ test('several dropped items are listed once and added together in the order drop
 test('a drop with nothing usable says so and adds nothing; over anything but a card nothing is taken', async () => {
   const many = Array.from({ length: 1000 }, () => '/etc/hostname');
   const cases = [
-    { name: 'text that is no address', drag: { items: [{ mimeType: 'text/plain', data: 'Hallo Welt' }] }, message: /kein Tool.*\n• 1 × Text ohne Link oder Datei/ },
+    {
+      name: 'text that is no address',
+      drag: { items: [{ mimeType: 'text/plain', data: 'Hallo Welt' }] },
+      message: /kein Tool.*\n• 1 × Text ohne Link oder Datei/,
+    },
     // The engine itself blocks a script address carried as a link; as text it arrives.
-    { name: 'a script address', drag: { items: [{ mimeType: 'text/plain', data: 'javascript:alert(document.cookie)' }] }, message: /• 1 × Adresse, die ein Skript ausführen würde/ },
-    { name: 'a data address as a page link', drag: { items: [{ mimeType: 'text/html', data: '<a href="data:text/html,<script>alert(1)</script>">Klick</a>' }] }, message: /• 1 × Adresse, die ein Skript ausführen würde/ },
-    { name: 'a file the window has no path for', drag: { files: ['/etc/hostname'] }, message: /• 1 × Speicherort der Datei unbekannt/ },
+    {
+      name: 'a script address',
+      drag: { items: [{ mimeType: 'text/plain', data: 'javascript:alert(document.cookie)' }] },
+      message: /• 1 × Adresse, die ein Skript ausführen würde/,
+    },
+    {
+      name: 'a data address as a page link',
+      drag: {
+        items: [{ mimeType: 'text/html', data: '<a href="data:text/html,<script>alert(1)</script>">Klick</a>' }],
+      },
+      message: /• 1 × Adresse, die ein Skript ausführen würde/,
+    },
+    {
+      name: 'a file the window has no path for',
+      drag: { files: ['/etc/hostname'] },
+      message: /• 1 × Speicherort der Datei unbekannt/,
+    },
     { name: 'a thousand files', drag: { files: many }, message: /Zu viele Elemente auf einmal \(1000\).*höchstens 50/ },
   ];
   const { page, dialogs } = await open({ stored: editDeck() });

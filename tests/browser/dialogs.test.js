@@ -3,7 +3,16 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { hostCalls, pageSuite } from './harness.js';
-import { editDeck, openFromHelp, toggleEditMode, openAddTool, overlayActive, appData, toolDialogContext, waitForFocus } from './support.js';
+import {
+  editDeck,
+  openFromHelp,
+  toggleEditMode,
+  openAddTool,
+  overlayActive,
+  appData,
+  toolDialogContext,
+  waitForFocus,
+} from './support.js';
 
 const openWithHost = pageSuite();
 
@@ -40,7 +49,11 @@ const DIALOGS = [
 // The box grows in when shown; its final edges are known once that is over.
 const entranceDone = (page, overlay) =>
   page.waitForFunction(
-    (id) => document.querySelector(`#${id} .modal`).getAnimations().every((a) => a.playState === 'finished'),
+    (id) =>
+      document
+        .querySelector(`#${id} .modal`)
+        .getAnimations()
+        .every((a) => a.playState === 'finished'),
     overlay,
   );
 

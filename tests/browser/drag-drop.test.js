@@ -4,7 +4,17 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { pageSuite } from './harness.js';
 import {
-  EDIT_DECK_ORDER, appData, cardOrder, cardView, editDeck, foreignDrag, storedDoc, saveCount, toolOrder, toolRow, waitForSaves,
+  EDIT_DECK_ORDER,
+  appData,
+  cardOrder,
+  cardView,
+  editDeck,
+  foreignDrag,
+  storedDoc,
+  saveCount,
+  toolOrder,
+  toolRow,
+  waitForSaves,
   toggleEditMode,
 } from './support.js';
 
@@ -33,15 +43,25 @@ const drag = (page, steps, data = {}) =>
       }
       const flags = () =>
         [...document.querySelectorAll('.drag-over, .dragging, .card-dragging, .card-drop-before, .card-drop-after')]
-          .map((n) => `${n.dataset.toolId ?? n.dataset.cardId}:${[...n.classList].filter((c) => c !== 'card' && c !== 'tool-row' && c !== 'has-accent').join(',')}`)
+          .map(
+            (n) =>
+              `${n.dataset.toolId ?? n.dataset.cardId}:${[...n.classList].filter((c) => c !== 'card' && c !== 'tool-row' && c !== 'has-accent').join(',')}`,
+          )
           .sort();
       const out = [];
       for (const step of steps) {
         const node = document.querySelector(step.at);
         const box = node.getBoundingClientRect();
-        const x = box.left + (step.side === 'right' ? box.width * 0.75 : step.side === 'left' ? box.width * 0.25 : box.width / 2);
+        const x =
+          box.left +
+          (step.side === 'right' ? box.width * 0.75 : step.side === 'left' ? box.width * 0.25 : box.width / 2);
         const event = new DragEvent(step.type, {
-          bubbles: true, cancelable: true, composed: true, dataTransfer: transfer, clientX: x, clientY: box.top + box.height / 2,
+          bubbles: true,
+          cancelable: true,
+          composed: true,
+          dataTransfer: transfer,
+          clientX: x,
+          clientY: box.top + box.height / 2,
         });
         node.dispatchEvent(event);
         // The page fades the source on the next turn of the event loop.
@@ -66,11 +86,36 @@ const dragTool = (page, toolId, target, { end = true } = {}) =>
 
 test('a dropped tool lands before the row it was dropped on, or at the end of a card', async () => {
   const cases = [
-    { name: 'onto a row of another card', tool: 'tool-wiki', at: toolRow('tool-todo'), want: { 'card-werk': 'tool-bare tool-edit', 'card-blau': 'tool-wiki tool-todo' } },
-    { name: 'the first onto the third', tool: 'tool-wiki', at: toolRow('tool-edit'), want: { 'card-werk': 'tool-bare tool-wiki tool-edit' } },
-    { name: 'the third onto the first', tool: 'tool-edit', at: toolRow('tool-wiki'), want: { 'card-werk': 'tool-edit tool-wiki tool-bare' } },
-    { name: 'onto an empty card', tool: 'tool-bare', at: cardView('card-fremd'), want: { 'card-werk': 'tool-wiki tool-edit', 'card-fremd': 'tool-bare' } },
-    { name: 'onto its own card\'s add button', tool: 'tool-wiki', at: `${cardView('card-werk')} .add-tool-btn`, want: { 'card-werk': 'tool-bare tool-edit tool-wiki' } },
+    {
+      name: 'onto a row of another card',
+      tool: 'tool-wiki',
+      at: toolRow('tool-todo'),
+      want: { 'card-werk': 'tool-bare tool-edit', 'card-blau': 'tool-wiki tool-todo' },
+    },
+    {
+      name: 'the first onto the third',
+      tool: 'tool-wiki',
+      at: toolRow('tool-edit'),
+      want: { 'card-werk': 'tool-bare tool-wiki tool-edit' },
+    },
+    {
+      name: 'the third onto the first',
+      tool: 'tool-edit',
+      at: toolRow('tool-wiki'),
+      want: { 'card-werk': 'tool-edit tool-wiki tool-bare' },
+    },
+    {
+      name: 'onto an empty card',
+      tool: 'tool-bare',
+      at: cardView('card-fremd'),
+      want: { 'card-werk': 'tool-wiki tool-edit', 'card-fremd': 'tool-bare' },
+    },
+    {
+      name: "onto its own card's add button",
+      tool: 'tool-wiki',
+      at: `${cardView('card-werk')} .add-tool-btn`,
+      want: { 'card-werk': 'tool-bare tool-edit tool-wiki' },
+    },
   ];
   for (const c of cases) {
     const { page } = await open();
@@ -110,13 +155,31 @@ test('drops that change nothing, or carry no live drag of this page, write nothi
   const cases = [
     ['onto the row directly below', () => dragTool(page, 'tool-wiki', toolRow('tool-bare'))],
     ['onto its own row', () => dragTool(page, 'tool-bare', toolRow('tool-bare'))],
-    ['the last tool to its own card\'s end', () => dragTool(page, 'tool-edit', `${cardView('card-werk')} .card-header`)],
-    ['a card onto the left half of its right neighbour', () => drag(page, [
-      { type: 'dragstart', at: grip('card-werk') }, { type: 'drop', at: cardView('card-blau'), side: 'left' }])],
-    ['a card onto itself', () => drag(page, [
-      { type: 'dragstart', at: grip('card-werk') }, { type: 'drop', at: cardView('card-werk'), side: 'right' }])],
-    ['a payload from outside naming a real tool', () => drag(page, [{ type: 'drop', at: toolRow('tool-todo') }], { 'text/plain': payload })],
-    ['text from another program', () => drag(page, [{ type: 'drop', at: toolRow('tool-todo') }], { 'text/plain': 'Hallo' })],
+    ["the last tool to its own card's end", () => dragTool(page, 'tool-edit', `${cardView('card-werk')} .card-header`)],
+    [
+      'a card onto the left half of its right neighbour',
+      () =>
+        drag(page, [
+          { type: 'dragstart', at: grip('card-werk') },
+          { type: 'drop', at: cardView('card-blau'), side: 'left' },
+        ]),
+    ],
+    [
+      'a card onto itself',
+      () =>
+        drag(page, [
+          { type: 'dragstart', at: grip('card-werk') },
+          { type: 'drop', at: cardView('card-werk'), side: 'right' },
+        ]),
+    ],
+    [
+      'a payload from outside naming a real tool',
+      () => drag(page, [{ type: 'drop', at: toolRow('tool-todo') }], { 'text/plain': payload }),
+    ],
+    [
+      'text from another program',
+      () => drag(page, [{ type: 'drop', at: toolRow('tool-todo') }], { 'text/plain': 'Hallo' }),
+    ],
   ];
   const inMemory = async () => toolOrder(await appData(page));
   for (const [name, run] of cases) {
@@ -127,7 +190,9 @@ test('drops that change nothing, or carry no live drag of this page, write nothi
   await page.evaluate(() => {
     const transfer = new DataTransfer();
     const fire = (type, at) =>
-      document.querySelector(at).dispatchEvent(new DragEvent(type, { bubbles: true, cancelable: true, dataTransfer: transfer }));
+      document
+        .querySelector(at)
+        .dispatchEvent(new DragEvent(type, { bubbles: true, cancelable: true, dataTransfer: transfer }));
     fire('dragstart', '.tool-row[data-tool-id="tool-bare"]');
     transfer.setData('text/plain', JSON.stringify({ toolId: 'tool-wiki', cardId: 'card-werk' }));
     fire('drop', '.tool-row[data-tool-id="tool-todo"]');
@@ -140,22 +205,49 @@ test('drops that change nothing, or carry no live drag of this page, write nothi
   await waitForSaves(page, saves + 1);
   const [overCard, overSearch] = await drag(
     page,
-    [{ type: 'dragover', at: `${cardView('card-fremd')} .card-header` }, { type: 'dragover', at: '#search-box' }],
+    [
+      { type: 'dragover', at: `${cardView('card-fremd')} .card-header` },
+      { type: 'dragover', at: '#search-box' },
+    ],
     { 'text/plain': 'Hallo' },
   );
   assert.deepEqual(overCard.flags, [], 'no ring for a drag from outside');
   assert.equal(overSearch.cancelled, false, 'the search box may take text from outside again');
-  assert.deepEqual(toolOrder(await storedDoc(page)), { ...EDIT_DECK_ORDER, 'card-werk': 'tool-bare tool-edit', 'card-blau': 'tool-wiki tool-todo' });
+  assert.deepEqual(toolOrder(await storedDoc(page)), {
+    ...EDIT_DECK_ORDER,
+    'card-werk': 'tool-bare tool-edit',
+    'card-blau': 'tool-wiki tool-todo',
+  });
   assert.equal(await saveCount(page), saves + 1, 'only the real move was written');
   await page.close();
 });
 
-test('a card dropped on another card lands on the pointer\'s side of it, its rows included', async () => {
+test("a card dropped on another card lands on the pointer's side of it, its rows included", async () => {
   const cases = [
-    { name: 'right half of the right neighbour', at: cardView('card-blau'), side: 'right', want: 'card-blau card-werk card-fremd' },
-    { name: 'left half of the last card', at: cardView('card-fremd'), side: 'left', want: 'card-blau card-werk card-fremd' },
-    { name: 'right half, over a tool row', at: toolRow('tool-todo'), side: 'right', want: 'card-blau card-werk card-fremd' },
-    { name: 'right half of the last card', at: cardView('card-fremd'), side: 'right', want: 'card-blau card-fremd card-werk' },
+    {
+      name: 'right half of the right neighbour',
+      at: cardView('card-blau'),
+      side: 'right',
+      want: 'card-blau card-werk card-fremd',
+    },
+    {
+      name: 'left half of the last card',
+      at: cardView('card-fremd'),
+      side: 'left',
+      want: 'card-blau card-werk card-fremd',
+    },
+    {
+      name: 'right half, over a tool row',
+      at: toolRow('tool-todo'),
+      side: 'right',
+      want: 'card-blau card-werk card-fremd',
+    },
+    {
+      name: 'right half of the last card',
+      at: cardView('card-fremd'),
+      side: 'right',
+      want: 'card-blau card-fremd card-werk',
+    },
   ];
   for (const c of cases) {
     const { page } = await open();
@@ -168,10 +260,17 @@ test('a card dropped on another card lands on the pointer\'s side of it, its row
       ]);
       assert.deepEqual(start.flags, ['card-werk:card-dragging'], c.name);
       const marked = c.at.includes('tool-row') ? 'card-blau' : c.at.match(/"(card-\w+)"/)[1];
-      assert.ok(over.flags.includes(`${marked}:card-drop-${c.side === 'right' ? 'after' : 'before'}`), `${c.name}: ${over.flags}`);
+      assert.ok(
+        over.flags.includes(`${marked}:card-drop-${c.side === 'right' ? 'after' : 'before'}`),
+        `${c.name}: ${over.flags}`,
+      );
       await waitForSaves(page, saves + 1);
       assert.equal(cardOrder(await storedDoc(page)), c.want, c.name);
-      assert.deepEqual(await page.$$eval('.card-dragging, .card-drop-before, .card-drop-after', (n) => n.length), 0, c.name);
+      assert.deepEqual(
+        await page.$$eval('.card-dragging, .card-drop-before, .card-drop-after', (n) => n.length),
+        0,
+        c.name,
+      );
     } finally {
       await page.close();
     }
@@ -181,10 +280,42 @@ test('a card dropped on another card lands on the pointer\'s side of it, its row
 test('outside the cards a page drag is refused and a file from outside never opens', async () => {
   const { page } = await open();
   const cases = [
-    { name: 'a tool over the search box', steps: [{ type: 'dragstart', at: toolRow('tool-wiki') }, { type: 'dragover', at: '#search-box' }, { type: 'drop', at: '#search-box' }], refused: true },
-    { name: 'a card over the page', steps: [{ type: 'dragstart', at: grip('card-werk') }, { type: 'dragover', at: '#top-bar' }, { type: 'drop', at: '#top-bar' }], refused: true },
-    { name: 'a file over the header', data: { Files: '{}' }, steps: [{ type: 'dragover', at: '.page-header' }, { type: 'drop', at: '.page-header' }], refused: true },
-    { name: 'text from another program over the search box', data: { 'text/plain': 'Hallo' }, steps: [{ type: 'dragover', at: '#search-box' }, { type: 'drop', at: '#search-box' }], refused: false },
+    {
+      name: 'a tool over the search box',
+      steps: [
+        { type: 'dragstart', at: toolRow('tool-wiki') },
+        { type: 'dragover', at: '#search-box' },
+        { type: 'drop', at: '#search-box' },
+      ],
+      refused: true,
+    },
+    {
+      name: 'a card over the page',
+      steps: [
+        { type: 'dragstart', at: grip('card-werk') },
+        { type: 'dragover', at: '#top-bar' },
+        { type: 'drop', at: '#top-bar' },
+      ],
+      refused: true,
+    },
+    {
+      name: 'a file over the header',
+      data: { Files: '{}' },
+      steps: [
+        { type: 'dragover', at: '.page-header' },
+        { type: 'drop', at: '.page-header' },
+      ],
+      refused: true,
+    },
+    {
+      name: 'text from another program over the search box',
+      data: { 'text/plain': 'Hallo' },
+      steps: [
+        { type: 'dragover', at: '#search-box' },
+        { type: 'drop', at: '#search-box' },
+      ],
+      refused: false,
+    },
   ];
   for (const c of cases) {
     const reports = await drag(page, c.steps, c.data);

@@ -3,7 +3,15 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { pageSuite } from './harness.js';
 import {
-  editDeck, openNewCard, toggleEditMode, cardView, saveAndWait, overlayActive, appData, stateValue, waitForFocus,
+  editDeck,
+  openNewCard,
+  toggleEditMode,
+  cardView,
+  saveAndWait,
+  overlayActive,
+  appData,
+  stateValue,
+  waitForFocus,
 } from './support.js';
 
 const openWithHost = pageSuite();
@@ -11,8 +19,7 @@ const openWithHost = pageSuite();
 const open = (options = {}) => openWithHost({ stored: editDeck(), ...options });
 const cardOf = (doc, cardId) => doc.cards.find((c) => c.id === cardId);
 const dot = (color) => `#card-color-grid .color-dot[data-color="${color}"]`;
-const selectedDots = (page) =>
-  page.$$eval('#card-color-grid .color-dot.selected', (dots) => dots.map((d) => d.title));
+const selectedDots = (page) => page.$$eval('#card-color-grid .color-dot.selected', (dots) => dots.map((d) => d.title));
 
 async function openEditCard(page, cardId) {
   await page.click(`${cardView(cardId)} .card-action-btn[title="Karte umbenennen"]`);
@@ -24,8 +31,15 @@ test('the colour row offers the nine colours in order, each titled with its name
   await openNewCard(page);
   const dots = await page.$$eval('#card-color-grid .color-dot', (all) => all.map((d) => [d.dataset.color, d.title]));
   assert.deepEqual(dots, [
-    ['', 'Keine'], ['#009999', 'Türkis'], ['#2f6fd6', 'Blau'], ['#7b2fff', 'Violett'], ['#2ea043', 'Grün'],
-    ['#f0b429', 'Gelb'], ['#e5484d', 'Rot'], ['#d6409f', 'Pink'], ['#64748b', 'Grau'],
+    ['', 'Keine'],
+    ['#009999', 'Türkis'],
+    ['#2f6fd6', 'Blau'],
+    ['#7b2fff', 'Violett'],
+    ['#2ea043', 'Grün'],
+    ['#f0b429', 'Gelb'],
+    ['#e5484d', 'Rot'],
+    ['#d6409f', 'Pink'],
+    ['#64748b', 'Grau'],
   ]);
   assert.deepEqual(await selectedDots(page), ['Keine']);
   await page.click(dot('#2ea043'));
@@ -36,11 +50,37 @@ test('the colour row offers the nine colours in order, each titled with its name
 
 test('a new card is appended last with its symbol, title and colour, outside edit mode too', async () => {
   const cases = [
-    { name: 'an empty symbol field gives the folder', icon: '', title: 'Neu', card: { icon: '📁', title: 'Neu', color: '' } },
-    { name: 'a blank symbol field gives the folder', icon: '   ', title: ' Neu ', card: { icon: '📁', title: 'Neu', color: '' } },
-    { name: 'a typed symbol is kept', icon: ' 🚀 ', title: 'Raketen', card: { icon: '🚀', title: 'Raketen', color: '' } },
-    { name: 'a clicked dot gives its colour', icon: '', title: 'Grün', color: '#2ea043', card: { icon: '📁', title: 'Grün', color: '#2ea043' } },
-    { name: 'an equal title is allowed', icon: '', title: 'Werkzeug', card: { icon: '📁', title: 'Werkzeug', color: '' } },
+    {
+      name: 'an empty symbol field gives the folder',
+      icon: '',
+      title: 'Neu',
+      card: { icon: '📁', title: 'Neu', color: '' },
+    },
+    {
+      name: 'a blank symbol field gives the folder',
+      icon: '   ',
+      title: ' Neu ',
+      card: { icon: '📁', title: 'Neu', color: '' },
+    },
+    {
+      name: 'a typed symbol is kept',
+      icon: ' 🚀 ',
+      title: 'Raketen',
+      card: { icon: '🚀', title: 'Raketen', color: '' },
+    },
+    {
+      name: 'a clicked dot gives its colour',
+      icon: '',
+      title: 'Grün',
+      color: '#2ea043',
+      card: { icon: '📁', title: 'Grün', color: '#2ea043' },
+    },
+    {
+      name: 'an equal title is allowed',
+      icon: '',
+      title: 'Werkzeug',
+      card: { icon: '📁', title: 'Werkzeug', color: '' },
+    },
   ];
   for (const c of cases) {
     const { page } = await open();
@@ -53,7 +93,11 @@ test('a new card is appended last with its symbol, title and colour, outside edi
       await page.fill('#card-input-name', c.title);
       if (c.color) await page.click(dot(c.color));
       const doc = await saveAndWait(page, '#card-modal-save');
-      assert.deepEqual(doc.cards.slice(0, 3).map((card) => card.id), ['card-werk', 'card-blau', 'card-fremd'], c.name);
+      assert.deepEqual(
+        doc.cards.slice(0, 3).map((card) => card.id),
+        ['card-werk', 'card-blau', 'card-fremd'],
+        c.name,
+      );
       const { id, ...created } = doc.cards[3];
       assert.match(id, /^card-\d+$/, c.name);
       assert.deepEqual(created, { ...c.card, tools: [] }, c.name);
@@ -85,7 +129,13 @@ test('editing a card keeps or changes its colour by what the user clicks', async
   const cases = [
     { name: 'a table colour marks its dot and survives', card: 'card-blau', marked: ['Blau'], color: '#2f6fd6' },
     { name: 'a foreign colour marks no dot and survives', card: 'card-fremd', marked: [], color: '#007070' },
-    { name: 'a foreign colour gives way to a clicked dot', card: 'card-fremd', marked: [], click: '#e5484d', color: '#e5484d' },
+    {
+      name: 'a foreign colour gives way to a clicked dot',
+      card: 'card-fremd',
+      marked: [],
+      click: '#e5484d',
+      color: '#e5484d',
+    },
     { name: '"Keine" stores no colour', card: 'card-blau', marked: ['Blau'], click: '', color: '' },
   ];
   for (const c of cases) {
@@ -111,8 +161,20 @@ test('editing a card keeps or changes its colour by what the user clicks', async
 
 test('editing fills the fields from the card, and an empty symbol stays empty', async () => {
   const cases = [
-    { name: 'a card with a symbol', card: 'card-blau', field: '📘', preview: '📘', saved: { icon: '📘', title: 'Blau umbenannt' } },
-    { name: 'a card without a symbol', card: 'card-fremd', field: '', preview: '∅', saved: { icon: '', title: 'Fremd umbenannt' } },
+    {
+      name: 'a card with a symbol',
+      card: 'card-blau',
+      field: '📘',
+      preview: '📘',
+      saved: { icon: '📘', title: 'Blau umbenannt' },
+    },
+    {
+      name: 'a card without a symbol',
+      card: 'card-fremd',
+      field: '',
+      preview: '∅',
+      saved: { icon: '', title: 'Fremd umbenannt' },
+    },
   ];
   for (const c of cases) {
     const { page } = await open();
@@ -142,7 +204,10 @@ test('a card deleted while its dialog was open is not brought back by saving', a
     state.appData.cards = state.appData.cards.filter((card) => card.id !== 'card-blau');
   });
   const doc = await saveAndWait(page, '#card-modal-save');
-  assert.deepEqual(doc.cards.map((card) => card.id), ['card-werk', 'card-fremd']);
+  assert.deepEqual(
+    doc.cards.map((card) => card.id),
+    ['card-werk', 'card-fremd'],
+  );
   assert.equal(await overlayActive(page, 'card-modal-overlay'), false);
   await page.close();
 });

@@ -3,8 +3,22 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { hostCalls, pageSuite } from './harness.js';
 import {
-  editDeck, storedDoc, saveCount, waitForSaves, toggleEditMode, toolRow, cardView,
-  openAddTool, openEditTool, fillToolDialog, saveAndWait, overlayActive, appData, stateValue, toolDialogContext, waitForFocus,
+  editDeck,
+  storedDoc,
+  saveCount,
+  waitForSaves,
+  toggleEditMode,
+  toolRow,
+  cardView,
+  openAddTool,
+  openEditTool,
+  fillToolDialog,
+  saveAndWait,
+  overlayActive,
+  appData,
+  stateValue,
+  toolDialogContext,
+  waitForFocus,
 } from './support.js';
 
 const openWithHost = pageSuite();
@@ -59,7 +73,11 @@ test('saving a new tool cleans its target, derives its type and fills in the typ
       assert.deepEqual(await toolDialogContext(page), { mode: 'add', cardId: 'card-werk', toolId: null }, c.name);
       await fillToolDialog(page, c.input);
       const tools = toolsOf(await saveAndWait(page, '#modal-save'), 'card-werk');
-      assert.deepEqual(tools.slice(0, 3).map((x) => x.id), ['tool-wiki', 'tool-bare', 'tool-edit'], c.name);
+      assert.deepEqual(
+        tools.slice(0, 3).map((x) => x.id),
+        ['tool-wiki', 'tool-bare', 'tool-edit'],
+        c.name,
+      );
       assert.equal(tools.length, 4, c.name);
       assert.match(tools[3].id, /^tool-\d+$/, c.name);
       assert.deepEqual(withoutId(tools[3]), c.tool, c.name);
@@ -93,7 +111,11 @@ test('a blank name is refused with a message and the dialog keeps every entry', 
       const savesBefore = (await hostCalls(page, 'save_settings')).length;
       await fillToolDialog(page, { icon: '⭐', name, url: 'https://x.example/' });
       await page.click('#modal-save');
-      assert.deepEqual(dialogs, [{ type: 'alert', message: 'Bitte einen Namen eingeben!' }], `name ${JSON.stringify(name)}`);
+      assert.deepEqual(
+        dialogs,
+        [{ type: 'alert', message: 'Bitte einen Namen eingeben!' }],
+        `name ${JSON.stringify(name)}`,
+      );
       assert.equal(await overlayActive(page, 'modal-overlay'), true);
       assert.equal(await page.inputValue('#input-icon'), '⭐');
       assert.equal(await page.inputValue('#input-url'), 'https://x.example/');
@@ -147,7 +169,11 @@ test('a tool without a symbol opens in the no-symbol state and typing leaves it'
         assert.equal(await page.textContent('#icon-preview'), '🔗', c.name);
       }
       const tools = toolsOf(await saveAndWait(page, '#modal-save'), 'card-werk');
-      assert.deepEqual(tools[1], { id: 'tool-bare', icon: c.icon, name: 'Ohne Symbol', url: 'C:\\Daten', type: 'path' }, c.name);
+      assert.deepEqual(
+        tools[1],
+        { id: 'tool-bare', icon: c.icon, name: 'Ohne Symbol', url: 'C:\\Daten', type: 'path' },
+        c.name,
+      );
     } finally {
       await page.close();
     }
@@ -200,7 +226,10 @@ test('a new tool goes after the last tool of its card also while the search hide
   await openAddTool(page, 'card-werk');
   await fillToolDialog(page, { name: 'Neu', url: 'https://neu.example/' });
   const tools = toolsOf(await saveAndWait(page, '#modal-save'), 'card-werk');
-  assert.deepEqual(tools.map((x) => x.name), ['Wiki', 'Ohne Symbol', 'Editor', 'Neu']);
+  assert.deepEqual(
+    tools.map((x) => x.name),
+    ['Wiki', 'Ohne Symbol', 'Editor', 'Neu'],
+  );
   await page.close();
 });
 
@@ -208,10 +237,11 @@ test('switching edit mode on and off relabels the button, shows the bar and writ
   const { page } = await open();
   const savesBefore = (await hostCalls(page, 'save_settings')).length;
   const before = await appData(page);
-  const bar = () => page.evaluate(() => {
-    const el = document.getElementById('edit-mode-bar');
-    return { active: el.classList.contains('active'), height: el.offsetHeight };
-  });
+  const bar = () =>
+    page.evaluate(() => {
+      const el = document.getElementById('edit-mode-bar');
+      return { active: el.classList.contains('active'), height: el.offsetHeight };
+    });
   assert.equal((await bar()).height, 0);
   await toggleEditMode(page);
   assert.equal(await page.textContent('#btn-edit'), '✅ Fertig');
@@ -227,7 +257,10 @@ test('switching edit mode on and off relabels the button, shows the bar and writ
   await page.click('#btn-new-card');
   await page.fill('#card-input-name', 'Danach');
   await page.click('#card-modal-save');
-  await page.waitForFunction((n) => window.__fakeHost.calls.filter((c) => c.command === 'save_settings').length > n, savesBefore);
+  await page.waitForFunction(
+    (n) => window.__fakeHost.calls.filter((c) => c.command === 'save_settings').length > n,
+    savesBefore,
+  );
   const calls = await hostCalls(page, 'save_settings');
   assert.equal(calls.length, savesBefore + 1);
   assert.equal(calls.at(-1).args.data.cards.at(-1).title, 'Danach');
@@ -256,7 +289,11 @@ test('a program tool without a path opens its dialog from the deck, and saving t
       assert.equal(await page.inputValue('#input-url'), '', c.name);
       await fillToolDialog(page, { url: 'C:\\Apps\\todo.exe' });
       const tools = toolsOf(await saveAndWait(page, '#modal-save'), 'card-blau');
-      assert.deepEqual(tools[0], { id: 'tool-todo', icon: '💻', name: 'Aufgabe', url: 'C:\\Apps\\todo.exe', type: 'local' }, c.name);
+      assert.deepEqual(
+        tools[0],
+        { id: 'tool-todo', icon: '💻', name: 'Aufgabe', url: 'C:\\Apps\\todo.exe', type: 'local' },
+        c.name,
+      );
       assert.equal(await stateValue(page, 'editMode'), false, c.name);
       assert.equal(await page.locator('.tool-edit-btn').count(), 0, c.name);
       assert.equal(await page.locator(`${toolRow('tool-todo')} .tool-main.no-path`).count(), 0, c.name);
@@ -283,10 +320,18 @@ test('a tool whose card vanished while the dialog was open is written nowhere, a
       });
       await fillToolDialog(page, { name: 'Geist', url: 'https://geist.example/' });
       const doc = await saveAndWait(page, '#modal-save');
-      assert.deepEqual(doc.cards.map((card) => card.id), ['card-blau', 'card-fremd'], c.name);
+      assert.deepEqual(
+        doc.cards.map((card) => card.id),
+        ['card-blau', 'card-fremd'],
+        c.name,
+      );
       assert.equal(JSON.stringify(doc).includes('Geist'), false, c.name);
       assert.equal(await overlayActive(page, 'modal-overlay'), false, c.name);
-      assert.deepEqual(logs.filter((l) => l.startsWith('pageerror')), [], c.name);
+      assert.deepEqual(
+        logs.filter((l) => l.startsWith('pageerror')),
+        [],
+        c.name,
+      );
     } finally {
       await page.close();
     }
@@ -296,7 +341,11 @@ test('a tool whose card vanished while the dialog was open is written nowhere, a
 test('deleting asks first: OK removes the tool or the card with all its tools, Cancel keeps everything', async () => {
   const fiveTools = editDeck();
   fiveTools.cards[2].tools = [1, 2, 3, 4, 5].map((n) => ({
-    id: `tool-f${n}`, icon: '🔗', name: `F${n}`, url: `https://f${n}.example/`, type: 'link',
+    id: `tool-f${n}`,
+    icon: '🔗',
+    name: `F${n}`,
+    url: `https://f${n}.example/`,
+    type: 'link',
   }));
   const cases = [
     {
@@ -304,7 +353,11 @@ test('deleting asks first: OK removes the tool or the card with all its tools, C
       click: `${toolRow('tool-bare')} .tool-delete-btn`,
       answer: true,
       question: 'Tool wirklich löschen?',
-      check: (doc) => assert.deepEqual(toolsOf(doc, 'card-werk').map((x) => x.id), ['tool-wiki', 'tool-edit']),
+      check: (doc) =>
+        assert.deepEqual(
+          toolsOf(doc, 'card-werk').map((x) => x.id),
+          ['tool-wiki', 'tool-edit'],
+        ),
     },
     {
       name: 'a tool, cancelled',
@@ -318,7 +371,10 @@ test('deleting asks first: OK removes the tool or the card with all its tools, C
       answer: true,
       question: 'Karte und alle Tools darin wirklich löschen?',
       check: (doc) => {
-        assert.deepEqual(doc.cards.map((card) => card.id), ['card-werk', 'card-blau']);
+        assert.deepEqual(
+          doc.cards.map((card) => card.id),
+          ['card-werk', 'card-blau'],
+        );
         assert.equal(JSON.stringify(doc).includes('tool-f'), false);
       },
     },

@@ -9,7 +9,9 @@ import { before, after } from 'node:test';
 import { chromium } from 'playwright-core';
 
 // ANKERPAD_UI_DIR serves another copy of the page (a benchmark's baseline).
-const UI_DIR = path.resolve(process.env.ANKERPAD_UI_DIR || path.join(path.dirname(fileURLToPath(import.meta.url)), '../../ui'));
+const UI_DIR = path.resolve(
+  process.env.ANKERPAD_UI_DIR || path.join(path.dirname(fileURLToPath(import.meta.url)), '../../ui'),
+);
 const MIME = {
   '.html': 'text/html; charset=utf-8',
   '.js': 'text/javascript; charset=utf-8',
@@ -49,8 +51,15 @@ export async function launchBrowser() {
   const browser = await chromium.launch({
     executablePath: process.env.CHROMIUM_PATH || '/usr/bin/chromium',
     headless: true,
-    args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
-      '--disable-sync', '--no-first-run', '--disable-quic'],
+    args: [
+      '--no-sandbox',
+      '--disable-gpu',
+      '--disable-background-networking',
+      '--disable-component-update',
+      '--disable-sync',
+      '--no-first-run',
+      '--disable-quic',
+    ],
   });
   return {
     browser,
@@ -114,7 +123,9 @@ function installFakeHost(options) {
       // This machine's environment, as a small stand-in: HOME is /home/test, and nothing
       // else is set.
       case 'expand_paths':
-        return args.paths.map((p) => p.replace(/^~(?=\/|$)/, '/home/test').replace(/\$\{HOME\}|\$HOME\b/g, '/home/test'));
+        return args.paths.map((p) =>
+          p.replace(/^~(?=\/|$)/, '/home/test').replace(/\$\{HOME\}|\$HOME\b/g, '/home/test'),
+        );
       case 'launch_exe':
       case 'open_url':
       case 'open_path':
@@ -133,17 +144,18 @@ function installFakeHost(options) {
     invoke(command, args) {
       host.calls.push({ command, args: JSON.parse(JSON.stringify(args ?? {})) });
       host.unanswered++;
-      const reply = () => new Promise((resolve, reject) => {
-        later(() => {
-          const custom = host.handlers[command];
-          host.unanswered--;
-          try {
-            resolve(custom ? custom(args) : answer(command, args));
-          } catch (e) {
-            reject(String(e));
-          }
-        }, options.delayMs || 0);
-      });
+      const reply = () =>
+        new Promise((resolve, reject) => {
+          later(() => {
+            const custom = host.handlers[command];
+            host.unanswered--;
+            try {
+              resolve(custom ? custom(args) : answer(command, args));
+            } catch (e) {
+              reject(String(e));
+            }
+          }, options.delayMs || 0);
+        });
       if (host.held[command]) return new Promise((go) => host.held[command].push(go)).then(reply);
       return reply();
     },

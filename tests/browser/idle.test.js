@@ -30,7 +30,12 @@ test('the sway and, at night, the twinkle move in whole steps of the page clock 
   assert.equal(seen.running, true);
   assert.equal(seen.sway % 200, 0, `sway at ${seen.sway} ms`);
   assert.equal(seen.twinkle % 400, 0, `twinkle at ${seen.twinkle} ms`);
-  const states = await page.evaluate(() => document.getAnimations().filter((a) => a.animationName).map((a) => a.playState));
+  const states = await page.evaluate(() =>
+    document
+      .getAnimations()
+      .filter((a) => a.animationName)
+      .map((a) => a.playState),
+  );
   assert.ok(states.length >= 4 && states.every((s) => s === 'paused'), states.join());
   await page.close();
 });

@@ -2,27 +2,66 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { pageSuite } from './harness.js';
-import { EDIT_DECK_ORDER, cardOrder, editDeck, toolOrder, saveCount, storedDoc, toggleEditMode, waitForSaves } from './support.js';
+import {
+  EDIT_DECK_ORDER,
+  cardOrder,
+  editDeck,
+  toolOrder,
+  saveCount,
+  storedDoc,
+  toggleEditMode,
+  waitForSaves,
+} from './support.js';
 
 const open = pageSuite();
 
 const focused = (page) =>
   page.evaluate(() => {
     const node = document.activeElement;
-    return { tool: node.closest('.tool-row')?.dataset.toolId ?? null, card: node.closest('.card')?.dataset.cardId ?? null, action: node.dataset.action };
+    return {
+      tool: node.closest('.tool-row')?.dataset.toolId ?? null,
+      card: node.closest('.card')?.dataset.cardId ?? null,
+      action: node.dataset.action,
+    };
   });
-const status = (page, text) => page.waitForFunction((want) => document.getElementById('move-status').textContent === want, text);
+const status = (page, text) =>
+  page.waitForFunction((want) => document.getElementById('move-status').textContent === want, text);
 
 test('Alt with the arrows moves a focused tool within its card and to the next card, one save each, the focus with it', async () => {
   const { page } = await open({ stored: editDeck() });
   await toggleEditMode(page);
   await page.focus('.tool-row[data-tool-id="tool-wiki"] .tool-edit-btn');
   const steps = [
-    { key: 'Alt+ArrowDown', want: { ...EDIT_DECK_ORDER, 'card-werk': 'tool-bare tool-wiki tool-edit' }, said: 'Wiki: Platz 2 von 3 in „Werkzeug“', card: 'card-werk' },
-    { key: 'Alt+ArrowDown', want: { ...EDIT_DECK_ORDER, 'card-werk': 'tool-bare tool-edit tool-wiki' }, said: 'Wiki: Platz 3 von 3 in „Werkzeug“', card: 'card-werk' },
-    { key: 'Alt+ArrowRight', want: { 'card-werk': 'tool-bare tool-edit', 'card-blau': 'tool-todo tool-wiki', 'card-fremd': '' }, said: 'Wiki: Platz 2 von 2 in „Blau“', card: 'card-blau' },
-    { key: 'Alt+ArrowUp', want: { 'card-werk': 'tool-bare tool-edit', 'card-blau': 'tool-wiki tool-todo', 'card-fremd': '' }, said: 'Wiki: Platz 1 von 2 in „Blau“', card: 'card-blau' },
-    { key: 'Alt+ArrowLeft', want: { ...EDIT_DECK_ORDER, 'card-werk': 'tool-bare tool-edit tool-wiki' }, said: 'Wiki: Platz 3 von 3 in „Werkzeug“', card: 'card-werk' },
+    {
+      key: 'Alt+ArrowDown',
+      want: { ...EDIT_DECK_ORDER, 'card-werk': 'tool-bare tool-wiki tool-edit' },
+      said: 'Wiki: Platz 2 von 3 in „Werkzeug“',
+      card: 'card-werk',
+    },
+    {
+      key: 'Alt+ArrowDown',
+      want: { ...EDIT_DECK_ORDER, 'card-werk': 'tool-bare tool-edit tool-wiki' },
+      said: 'Wiki: Platz 3 von 3 in „Werkzeug“',
+      card: 'card-werk',
+    },
+    {
+      key: 'Alt+ArrowRight',
+      want: { 'card-werk': 'tool-bare tool-edit', 'card-blau': 'tool-todo tool-wiki', 'card-fremd': '' },
+      said: 'Wiki: Platz 2 von 2 in „Blau“',
+      card: 'card-blau',
+    },
+    {
+      key: 'Alt+ArrowUp',
+      want: { 'card-werk': 'tool-bare tool-edit', 'card-blau': 'tool-wiki tool-todo', 'card-fremd': '' },
+      said: 'Wiki: Platz 1 von 2 in „Blau“',
+      card: 'card-blau',
+    },
+    {
+      key: 'Alt+ArrowLeft',
+      want: { ...EDIT_DECK_ORDER, 'card-werk': 'tool-bare tool-edit tool-wiki' },
+      said: 'Wiki: Platz 3 von 3 in „Werkzeug“',
+      card: 'card-werk',
+    },
   ];
   for (const s of steps) {
     const saves = await saveCount(page);

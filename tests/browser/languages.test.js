@@ -20,8 +20,13 @@ const boundTexts = (page) =>
     [...document.querySelectorAll('[data-i18n], [data-i18n-ph], [data-i18n-title], [data-i18n-html]')].map((node) => ({
       key: node.dataset.i18n ?? node.dataset.i18nPh ?? node.dataset.i18nTitle ?? node.dataset.i18nHtml,
       kind: node.dataset.i18n ? 'text' : node.dataset.i18nPh ? 'ph' : node.dataset.i18nTitle ? 'title' : 'html',
-      value: node.dataset.i18n ? node.textContent : node.dataset.i18nPh ? node.placeholder
-        : node.dataset.i18nTitle ? node.title : node.textContent,
+      value: node.dataset.i18n
+        ? node.textContent
+        : node.dataset.i18nPh
+          ? node.placeholder
+          : node.dataset.i18nTitle
+            ? node.title
+            : node.textContent,
     })),
   );
 
@@ -51,7 +56,10 @@ test('the help buttons work after every switch, and German comes back exactly as
   const german = await page.evaluate(() => document.getElementById('help-content').innerHTML);
   for (const lang of ['en', 'de']) {
     await page.selectOption('#lang-select', lang);
-    for (const [action, overlay] of [['help-export', 'export-modal-overlay'], ['help-import', 'import-modal-overlay']]) {
+    for (const [action, overlay] of [
+      ['help-export', 'export-modal-overlay'],
+      ['help-import', 'import-modal-overlay'],
+    ]) {
       await page.click('#btn-help');
       await page.click(`#help-content [data-action="${action}"]`);
       assert.equal(await overlayActive(page, 'help-modal-overlay'), false, `${lang}: ${action} closes the help`);
@@ -111,8 +119,12 @@ test('at 1024 px no top-bar button wraps or clips in any language', async () => 
           const lines = new Set([...range.getClientRects()].map((r) => Math.round(r.bottom))).size;
           return b.scrollWidth > b.clientWidth + 1 || lines !== 1;
         })
-        .map((b) => b.textContent));
-    const rows = await page.$$eval('#top-bar .top-bar-btn', (buttons) => new Set(buttons.map((b) => Math.round(b.getBoundingClientRect().top))).size);
+        .map((b) => b.textContent),
+    );
+    const rows = await page.$$eval(
+      '#top-bar .top-bar-btn',
+      (buttons) => new Set(buttons.map((b) => Math.round(b.getBoundingClientRect().top))).size,
+    );
     assert.deepEqual(bad, [], `${lang}: clipped or wrapped buttons`);
     assert.equal(rows, 1, `${lang}: the buttons stand in one row`);
   }

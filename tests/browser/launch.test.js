@@ -19,13 +19,19 @@ async function messagesAfterClick(page, dialogs, selector) {
 test('a click starts the tool with the command of its type and the stored target', async () => {
   const cases = [
     { name: 'link', toolId: 'tool-wiki', call: { command: 'open_url', args: { url: 'https://wiki.example/start' } } },
-    { name: 'program', toolId: 'tool-editor', call: { command: 'launch_exe', args: { exePath: 'C:\\Apps\\edit.exe' } } },
+    {
+      name: 'program',
+      toolId: 'tool-editor',
+      call: { command: 'launch_exe', args: { exePath: 'C:\\Apps\\edit.exe' } },
+    },
     { name: 'path', toolId: 'tool-docs', call: { command: 'open_path', args: { targetPath: 'D:\\Doku\\Plan.pdf' } } },
   ];
   const { page, dialogs } = await openWithHost({ stored: launchDeck() });
   const address = page.url();
   for (const c of cases) {
-    await page.evaluate(() => { window.__fakeHost.calls.length = 0; });
+    await page.evaluate(() => {
+      window.__fakeHost.calls.length = 0;
+    });
     await page.click(main(c.toolId));
     await page.waitForFunction(() => window.__fakeHost.calls.length > 0);
     assert.deepEqual(await launches(page), [c.call], c.name);
@@ -37,16 +43,49 @@ test('a click starts the tool with the command of its type and the stored target
 
 test('host failures are shown after the error prefix, in the current language', async () => {
   const cases = [
-    { name: 'program refused', toolId: 'tool-editor', command: 'launch_exe', error: 'Datei nicht gefunden: C:\\Apps\\edit.exe', lang: 'de', message: '❌ Fehler: Datei nicht gefunden: C:\\Apps\\edit.exe' },
-    { name: 'path refused', toolId: 'tool-docs', command: 'open_path', error: 'Pfad nicht gefunden:\nD:\\Doku\\Plan.pdf', lang: 'de', message: '❌ Fehler: Pfad nicht gefunden:\nD:\\Doku\\Plan.pdf' },
-    { name: 'link refused', toolId: 'tool-wiki', command: 'open_url', error: 'kein Browser', lang: 'de', message: '❌ Fehler: kein Browser' },
-    { name: 'English prefix', toolId: 'tool-editor', command: 'launch_exe', error: 'Nur .exe Dateien erlaubt', lang: 'en', message: '❌ Error: Nur .exe Dateien erlaubt' },
+    {
+      name: 'program refused',
+      toolId: 'tool-editor',
+      command: 'launch_exe',
+      error: 'Datei nicht gefunden: C:\\Apps\\edit.exe',
+      lang: 'de',
+      message: '❌ Fehler: Datei nicht gefunden: C:\\Apps\\edit.exe',
+    },
+    {
+      name: 'path refused',
+      toolId: 'tool-docs',
+      command: 'open_path',
+      error: 'Pfad nicht gefunden:\nD:\\Doku\\Plan.pdf',
+      lang: 'de',
+      message: '❌ Fehler: Pfad nicht gefunden:\nD:\\Doku\\Plan.pdf',
+    },
+    {
+      name: 'link refused',
+      toolId: 'tool-wiki',
+      command: 'open_url',
+      error: 'kein Browser',
+      lang: 'de',
+      message: '❌ Fehler: kein Browser',
+    },
+    {
+      name: 'English prefix',
+      toolId: 'tool-editor',
+      command: 'launch_exe',
+      error: 'Nur .exe Dateien erlaubt',
+      lang: 'en',
+      message: '❌ Error: Nur .exe Dateien erlaubt',
+    },
   ];
   for (const c of cases) {
     const { page, dialogs } = await openWithHost({ stored: { ...launchDeck(), lang: c.lang } });
-    await page.evaluate(([command, error]) => {
-      window.__fakeHost.handlers[command] = () => { throw error; };
-    }, [c.command, c.error]);
+    await page.evaluate(
+      ([command, error]) => {
+        window.__fakeHost.handlers[command] = () => {
+          throw error;
+        };
+      },
+      [c.command, c.error],
+    );
     assert.deepEqual(await messagesAfterClick(page, dialogs, main(c.toolId)), [c.message], c.name);
     await page.close();
   }
@@ -60,10 +99,14 @@ test('without a host a program reports that it could not start and a path that i
   for (const c of cases) {
     const { page, dialogs } = await openWithHost({ noHost: true });
     // The deck is drawn from a document put in by hand: without a host nothing is loaded.
-    await inPage(page, (doc) => {
-      window.__modules.state.appData = doc;
-      window.__modules.deckView.render();
-    }, launchDeck());
+    await inPage(
+      page,
+      (doc) => {
+        window.__modules.state.appData = doc;
+        window.__modules.deckView.render();
+      },
+      launchDeck(),
+    );
     assert.deepEqual(await messagesAfterClick(page, dialogs, main(c.toolId)), [c.message], c.name);
     await page.close();
   }
@@ -73,7 +116,9 @@ test('a path tool without a target says so and calls nothing', async () => {
   const stored = launchDeck();
   stored.cards[2].tools[1].url = '   ';
   const { page, dialogs } = await openWithHost({ stored });
-  assert.deepEqual(await messagesAfterClick(page, dialogs, main('tool-docs')), ['❌ Für dieses Tool ist kein Pfad hinterlegt.']);
+  assert.deepEqual(await messagesAfterClick(page, dialogs, main('tool-docs')), [
+    '❌ Für dieses Tool ist kein Pfad hinterlegt.',
+  ]);
   assert.deepEqual(await launches(page), []);
   await page.close();
 });
@@ -100,7 +145,10 @@ test('in edit mode a click on a tool starts nothing', async () => {
   await page.click('#btn-edit');
   await page.click(main('tool-editor'));
   await page.waitForFunction(() => window.__fakeHost.calls.some((c) => c.command === 'launch_exe'));
-  assert.deepEqual((await launches(page)).map((c) => c.command), ['launch_exe']);
+  assert.deepEqual(
+    (await launches(page)).map((c) => c.command),
+    ['launch_exe'],
+  );
   assert.equal(await page.locator('#modal-overlay.active').count(), 0);
   await page.close();
 });
@@ -127,8 +175,23 @@ test('a held Enter or Space starts a tool once, also when its failure message wa
     { name: 'Enter on a link tool', focus: main('tool-wiki'), key: 'Enter', calls: ['open_url'] },
     { name: 'Enter on a path tool', focus: main('tool-docs'), key: 'Enter', calls: ['open_path'] },
     { name: 'Space on a program tool', focus: main('tool-editor'), key: ' ', calls: ['launch_exe'] },
-    { name: 'Enter on a failing path tool', focus: main('tool-docs'), key: 'Enter', calls: ['open_path'], fails: 'open_path', messages: 1 },
-    { name: 'Enter on a failing program in the search', focus: '#search-box', type: 'edit', key: 'Enter', calls: ['launch_exe'], fails: 'launch_exe', messages: 1 },
+    {
+      name: 'Enter on a failing path tool',
+      focus: main('tool-docs'),
+      key: 'Enter',
+      calls: ['open_path'],
+      fails: 'open_path',
+      messages: 1,
+    },
+    {
+      name: 'Enter on a failing program in the search',
+      focus: '#search-box',
+      type: 'edit',
+      key: 'Enter',
+      calls: ['launch_exe'],
+      fails: 'launch_exe',
+      messages: 1,
+    },
   ];
   for (const c of cases) {
     const { page, dialogs } = await openWithHost({ stored: launchDeck() });
@@ -142,9 +205,16 @@ test('a held Enter or Space starts a tool once, also when its failure message wa
     await page.focus(c.focus);
     if (c.type) await page.keyboard.type(c.type);
     await holdKey(page, c.key);
-    await page.waitForFunction((n) => window.__fakeHost.calls.filter((x) => x.command !== 'save_settings').length >= n, c.calls.length);
+    await page.waitForFunction(
+      (n) => window.__fakeHost.calls.filter((x) => x.command !== 'save_settings').length >= n,
+      c.calls.length,
+    );
     await waitForTwoFrames(page);
-    assert.deepEqual((await launches(page)).map((x) => x.command), c.calls, c.name);
+    assert.deepEqual(
+      (await launches(page)).map((x) => x.command),
+      c.calls,
+      c.name,
+    );
     assert.equal(dialogs.length, c.messages ?? 0, c.name);
     await page.close();
   }

@@ -16,13 +16,16 @@ const cardWithTools = (id, count) => ({
   title: id,
   color: '',
   tools: Array.from({ length: count }, (_, n) => ({
-    id: `${id}-t${n}`, icon: '🔗', name: `Tool ${n}`, url: `https://${id}-${n}.example/`, type: 'link',
+    id: `${id}-t${n}`,
+    icon: '🔗',
+    name: `Tool ${n}`,
+    url: `https://${id}-${n}.example/`,
+    type: 'link',
   })),
 });
 const deckOf = (...counts) => ({ cards: counts.map((count, n) => cardWithTools(`card-${n}`, count)), notes: [] });
 
-const open = (stored, width, height = TALL) =>
-  openWithHost({ stored, viewport: { width, height } });
+const open = (stored, width, height = TALL) => openWithHost({ stored, viewport: { width, height } });
 
 const measure = (page) =>
   page.evaluate(() => {
@@ -122,7 +125,11 @@ test('dialogs keep their widths, stay inside the window and scroll inside their 
     try {
       const box = await openers[c.dialog](page);
       await page.waitForFunction(
-        (sel) => document.querySelector(sel).getAnimations().every((a) => a.playState === 'finished'),
+        (sel) =>
+          document
+            .querySelector(sel)
+            .getAnimations()
+            .every((a) => a.playState === 'finished'),
         box,
       );
       const m = await page.$eval(box, (el) => ({
@@ -149,13 +156,17 @@ test('the theme toggle and the language select stay above an open dialog and kee
     ['theme-toggle', 'lang-select'].map((id) => {
       const r = document.getElementById(id).getBoundingClientRect();
       return document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2)?.id;
-    }));
+    }),
+  );
   assert.deepEqual(onTop, ['theme-toggle', 'lang-select']);
   const night = () => page.evaluate(() => document.body.classList.contains('night-mode'));
   const wasNight = await night();
   await page.click('#theme-toggle');
   assert.equal(await night(), !wasNight);
-  assert.equal(await page.evaluate(() => document.getElementById('help-modal-overlay').classList.contains('active')), true);
+  assert.equal(
+    await page.evaluate(() => document.getElementById('help-modal-overlay').classList.contains('active')),
+    true,
+  );
   await page.close();
 });
 
@@ -169,14 +180,35 @@ test('tool entries keep their state colours under the pointer, in the night them
     page.$eval(`${toolRow(toolId)} .tool-main`, (el) => {
       const s = getComputedStyle(el);
       const after = getComputedStyle(el.querySelector('.tool-name'), '::after').content;
-      return { background: s.backgroundColor, color: s.color, edge: `${s.borderLeftWidth} ${s.borderLeftColor}`, after };
+      return {
+        background: s.backgroundColor,
+        color: s.color,
+        edge: `${s.borderLeftWidth} ${s.borderLeftColor}`,
+        after,
+      };
     });
   const cases = [
-    { name: 'a plain tool', tool: 'tool-edit', background: 'rgb(0, 153, 153)', color: 'rgb(255, 255, 255)', after: 'none' },
-    { name: 'a program without a path', tool: 'tool-todo', background: 'rgb(255, 248, 225)', color: 'rgb(122, 92, 0)', after: 'none' },
     {
-      name: 'a tool with the dead mark', tool: 'tool-bare', background: 'rgba(229, 72, 77, 0.1)',
-      color: 'rgb(163, 33, 28)', edge: '4px rgb(229, 72, 77)', after: '" ⚠️"',
+      name: 'a plain tool',
+      tool: 'tool-edit',
+      background: 'rgb(0, 153, 153)',
+      color: 'rgb(255, 255, 255)',
+      after: 'none',
+    },
+    {
+      name: 'a program without a path',
+      tool: 'tool-todo',
+      background: 'rgb(255, 248, 225)',
+      color: 'rgb(122, 92, 0)',
+      after: 'none',
+    },
+    {
+      name: 'a tool with the dead mark',
+      tool: 'tool-bare',
+      background: 'rgba(229, 72, 77, 0.1)',
+      color: 'rgb(163, 33, 28)',
+      edge: '4px rgb(229, 72, 77)',
+      after: '" ⚠️"',
       // The mark has its own night colours; they too win under the pointer.
       night: { background: 'rgba(229, 72, 77, 0.18)', color: 'rgb(255, 138, 128)' },
     },
@@ -211,8 +243,20 @@ test('card titles and the version badge are shown in capitals while their texts 
 test('card titles and tool names run right to left where their text does, shown and in their fields', async () => {
   const stored = {
     cards: [
-      { id: 'card-rtl', icon: '', title: 'أدوات المكتب', color: '', tools: [{ id: 'tool-rtl', icon: '', name: 'ויקי פנימי', url: 'https://wiki.example/', type: 'link' }] },
-      { id: 'card-ltr', icon: '', title: 'Büro', color: '', tools: [{ id: 'tool-ltr', icon: '', name: 'Wiki', url: 'https://w.example/', type: 'link' }] },
+      {
+        id: 'card-rtl',
+        icon: '',
+        title: 'أدوات المكتب',
+        color: '',
+        tools: [{ id: 'tool-rtl', icon: '', name: 'ויקי פנימי', url: 'https://wiki.example/', type: 'link' }],
+      },
+      {
+        id: 'card-ltr',
+        icon: '',
+        title: 'Büro',
+        color: '',
+        tools: [{ id: 'tool-ltr', icon: '', name: 'Wiki', url: 'https://w.example/', type: 'link' }],
+      },
     ],
     notes: [],
   };

@@ -34,38 +34,109 @@ test('night colours replace the day ones on the page, the cards and the dialogs'
   await toggleEditMode(page);
   await page.click('#btn-help');
   const cases = [
-    { name: 'page', sel: 'body', prop: 'background-image',
+    {
+      name: 'page',
+      sel: 'body',
+      prop: 'background-image',
       day: 'linear-gradient(135deg, rgb(0, 153, 153), rgb(0, 112, 112))',
-      night: 'linear-gradient(rgb(5, 10, 31) 0%, rgb(10, 21, 53) 45%, rgb(16, 42, 85) 100%)' },
+      night: 'linear-gradient(rgb(5, 10, 31) 0%, rgb(10, 21, 53) 45%, rgb(16, 42, 85) 100%)',
+    },
     { name: 'card', sel: '.card', prop: 'background-color', day: 'rgb(255, 255, 255)', night: 'rgb(19, 30, 61)' },
-    { name: 'card shadow', sel: '.card', prop: 'box-shadow', day: 'rgba(0, 0, 0, 0.2) 0px 10px 40px 0px',
-      night: 'rgba(0, 0, 0, 0.55) 0px 10px 40px 0px, rgba(120, 150, 220, 0.15) 0px 0px 0px 1px' },
+    {
+      name: 'card shadow',
+      sel: '.card',
+      prop: 'box-shadow',
+      day: 'rgba(0, 0, 0, 0.2) 0px 10px 40px 0px',
+      night: 'rgba(0, 0, 0, 0.55) 0px 10px 40px 0px, rgba(120, 150, 220, 0.15) 0px 0px 0px 1px',
+    },
     { name: 'card title', sel: '.card-title', prop: 'color', day: 'rgb(0, 153, 153)', night: 'rgb(143, 179, 255)' },
-    { name: 'tool button', sel: '.tool-row[data-tool-id="tool-wiki"] .tool-main', prop: 'background-color',
-      day: 'rgb(245, 245, 245)', night: 'rgb(26, 39, 77)' },
-    { name: 'program without a path', sel: '.tool-row[data-tool-id="tool-todo"] .tool-main', prop: 'background-color',
-      day: 'rgb(255, 248, 225)', night: 'rgb(255, 248, 225)' },
+    {
+      name: 'tool button',
+      sel: '.tool-row[data-tool-id="tool-wiki"] .tool-main',
+      prop: 'background-color',
+      day: 'rgb(245, 245, 245)',
+      night: 'rgb(26, 39, 77)',
+    },
+    {
+      name: 'program without a path',
+      sel: '.tool-row[data-tool-id="tool-todo"] .tool-main',
+      prop: 'background-color',
+      day: 'rgb(255, 248, 225)',
+      night: 'rgb(255, 248, 225)',
+    },
     { name: 'edit bar', sel: '#edit-mode-bar', prop: 'color', day: 'rgb(133, 100, 4)', night: 'rgb(255, 217, 112)' },
-    { name: 'top-bar button', sel: '#btn-help', prop: 'background-color', day: 'rgba(255, 255, 255, 0.15)', night: 'rgba(20, 35, 70, 0.6)' },
-    { name: 'search box keeps its day look', sel: '#search-box', prop: 'background-color',
-      day: 'rgba(255, 255, 255, 0.15)', night: 'rgba(255, 255, 255, 0.15)' },
-    { name: 'theme toggle glow', sel: '#theme-toggle', prop: 'box-shadow',
-      day: 'rgba(0, 0, 0, 0.2) 0px 4px 14px 0px', night: 'rgba(255, 247, 200, 0.3) 0px 0px 18px 0px' },
-    { name: 'dialog box', sel: '#help-modal-overlay .modal', prop: 'background-color', day: 'rgb(255, 255, 255)', night: 'rgb(19, 30, 61)' },
-    { name: 'dialog text', sel: '#help-modal-overlay .modal', prop: 'color', day: 'rgb(51, 51, 51)', night: 'rgb(224, 232, 255)' },
-    { name: 'dialog shadow', sel: '#help-modal-overlay .modal', prop: 'box-shadow',
-      day: 'rgba(0, 0, 0, 0.4) 0px 24px 80px 0px', night: 'rgba(0, 0, 0, 0.7) 0px 24px 80px 0px' },
-    { name: 'dialog title', sel: '#help-modal-overlay .modal-title', prop: 'color', day: 'rgb(0, 153, 153)', night: 'rgb(143, 179, 255)' },
-    { name: 'dialog overlay keeps its dimming', sel: '#help-modal-overlay', prop: 'background-color',
-      day: 'rgba(0, 0, 0, 0.55)', night: 'rgba(0, 0, 0, 0.55)' },
-    { name: 'help close button', sel: '.help-close', prop: 'background-color', day: 'rgb(0, 153, 153)', night: 'rgb(74, 106, 255)' },
+    {
+      name: 'top-bar button',
+      sel: '#btn-help',
+      prop: 'background-color',
+      day: 'rgba(255, 255, 255, 0.15)',
+      night: 'rgba(20, 35, 70, 0.6)',
+    },
+    {
+      name: 'search box keeps its day look',
+      sel: '#search-box',
+      prop: 'background-color',
+      day: 'rgba(255, 255, 255, 0.15)',
+      night: 'rgba(255, 255, 255, 0.15)',
+    },
+    {
+      name: 'theme toggle glow',
+      sel: '#theme-toggle',
+      prop: 'box-shadow',
+      day: 'rgba(0, 0, 0, 0.2) 0px 4px 14px 0px',
+      night: 'rgba(255, 247, 200, 0.3) 0px 0px 18px 0px',
+    },
+    {
+      name: 'dialog box',
+      sel: '#help-modal-overlay .modal',
+      prop: 'background-color',
+      day: 'rgb(255, 255, 255)',
+      night: 'rgb(19, 30, 61)',
+    },
+    {
+      name: 'dialog text',
+      sel: '#help-modal-overlay .modal',
+      prop: 'color',
+      day: 'rgb(51, 51, 51)',
+      night: 'rgb(224, 232, 255)',
+    },
+    {
+      name: 'dialog shadow',
+      sel: '#help-modal-overlay .modal',
+      prop: 'box-shadow',
+      day: 'rgba(0, 0, 0, 0.4) 0px 24px 80px 0px',
+      night: 'rgba(0, 0, 0, 0.7) 0px 24px 80px 0px',
+    },
+    {
+      name: 'dialog title',
+      sel: '#help-modal-overlay .modal-title',
+      prop: 'color',
+      day: 'rgb(0, 153, 153)',
+      night: 'rgb(143, 179, 255)',
+    },
+    {
+      name: 'dialog overlay keeps its dimming',
+      sel: '#help-modal-overlay',
+      prop: 'background-color',
+      day: 'rgba(0, 0, 0, 0.55)',
+      night: 'rgba(0, 0, 0, 0.55)',
+    },
+    {
+      name: 'help close button',
+      sel: '.help-close',
+      prop: 'background-color',
+      day: 'rgb(0, 153, 153)',
+      night: 'rgb(74, 106, 255)',
+    },
     { name: 'footer', sel: '#footer', prop: 'color', day: 'rgb(192, 240, 240)', night: 'rgb(138, 160, 208)' },
     { name: 'night sky', sel: '#night-sky', prop: 'opacity', day: '0', night: '1' },
   ];
   for (const night of [false, true]) {
     await setNight(page, night);
-    const seen = await page.evaluate((list) =>
-      list.map((c) => getComputedStyle(document.querySelector(c.sel)).getPropertyValue(c.prop)), cases);
+    const seen = await page.evaluate(
+      (list) => list.map((c) => getComputedStyle(document.querySelector(c.sel)).getPropertyValue(c.prop)),
+      cases,
+    );
     cases.forEach((c, i) => assert.equal(seen[i], night ? c.night : c.day, `${c.name}${night ? ', night' : ''}`));
   }
   await page.close();
@@ -81,7 +152,12 @@ const hits = (page) =>
     const hit = at(box.left + box.width / 2, box.top + box.height / 2);
     const controls = [...document.querySelectorAll('#version-badge, #top-bar > *, #theme-toggle, #lang-select')];
     return {
-      moon: { top: box.top, right: document.documentElement.clientWidth - box.right, width: box.width, height: box.height },
+      moon: {
+        top: box.top,
+        right: document.documentElement.clientWidth - box.right,
+        width: box.width,
+        height: box.height,
+      },
       moonHit: !!hit && moon.contains(hit),
       hitName: hit ? `${hit.tagName}#${hit.id}.${hit.className}` : null,
       controls: controls.map((c) => {
@@ -122,8 +198,10 @@ test('clicks on the moon step it through its phases, and the halo shows only at 
   const look = () =>
     page.evaluate(() => {
       const moon = document.getElementById('moon-easter-egg');
-      const visible = (sel) => [...moon.querySelectorAll(sel)].filter((n) => getComputedStyle(n).opacity === '1')
-        .map((n) => n.className.replace(/^moon-\w+ /, ''));
+      const visible = (sel) =>
+        [...moon.querySelectorAll(sel)]
+          .filter((n) => getComputedStyle(n).opacity === '1')
+          .map((n) => n.className.replace(/^moon-\w+ /, ''));
       return {
         phase: moon.dataset.phase,
         halo: document.getElementById('moon-halo').dataset.phase,
@@ -159,12 +237,19 @@ test('the star painter fills each layer with its count of stars inside the windo
     return ['stars-small', 'stars-medium', 'stars-large'].map((name) => {
       const layer = document.querySelector(`.${name}`);
       const style = getComputedStyle(layer);
-      const stars = style.boxShadow.split(/,\s*(?![^(]*\))/).map((s) => s.match(/-?\d+px/g).slice(0, 2).map(parseFloat));
+      const stars = style.boxShadow.split(/,\s*(?![^(]*\))/).map((s) =>
+        s
+          .match(/-?\d+px/g)
+          .slice(0, 2)
+          .map(parseFloat),
+      );
       const [twinkle] = layer.getAnimations();
       return {
         name,
         count: stars.length,
-        inside: stars.every(([x, y]) => Number.isInteger(x) && Number.isInteger(y) && x >= 0 && x < 1400 && y >= 0 && y < 900),
+        inside: stars.every(
+          ([x, y]) => Number.isInteger(x) && Number.isInteger(y) && x >= 0 && x < 1400 && y >= 0 && y < 900,
+        ),
         size: `${style.width} × ${style.height}`,
         twinkle: twinkle && {
           name: twinkle.animationName,
@@ -186,7 +271,11 @@ test('the star painter fills each layer with its count of stars inside the windo
     assert.equal(got.count, w.count, w.name);
     assert.equal(got.inside, true, `${w.name}: a star outside the window`);
     assert.equal(got.size, w.size, w.name);
-    assert.deepEqual(got.twinkle, { name: 'twinkle', period: w.period, direction: 'alternate', state: 'paused' }, w.name);
+    assert.deepEqual(
+      got.twinkle,
+      { name: 'twinkle', period: w.period, direction: 'alternate', state: 'paused' },
+      w.name,
+    );
     assert.equal(got.pointer, 'none', w.name);
   });
   await page.close();
@@ -195,7 +284,11 @@ test('the star painter fills each layer with its count of stars inside the windo
 const shadowCounts = (page) =>
   page.evaluate(() =>
     ['stars-small', 'stars-medium', 'stars-large'].map(
-      (name) => document.querySelector(`.${name}`).style.boxShadow.split(/,\s*(?![^(]*\))/).filter(Boolean).length,
+      (name) =>
+        document
+          .querySelector(`.${name}`)
+          .style.boxShadow.split(/,\s*(?![^(]*\))/)
+          .filter(Boolean).length,
     ),
   );
 
@@ -214,7 +307,11 @@ test('the toggle switches the theme and saves it; only the exact value night sta
   const { page, dialogs } = await openWithHost({ stored: editDeck(), saveFailures: 1 });
   await page.click('#theme-toggle');
   await page.waitForFunction(() => window.__fakeHost.calls.some((c) => c.command === 'save_settings'));
-  assert.equal(await page.evaluate(() => document.body.classList.contains('night-mode')), true, 'a failed save keeps the look');
+  assert.equal(
+    await page.evaluate(() => document.body.classList.contains('night-mode')),
+    true,
+    'a failed save keeps the look',
+  );
   assert.equal(await page.textContent('#theme-toggle'), '☀️');
   assert.equal(dialogs.length, 1, 'the failure is reported once');
   await page.click('#theme-toggle');
@@ -235,8 +332,12 @@ test('the stars are counted from the window size at start and once after a burst
   for (const [viewport, expected] of sizes) {
     const { page } = await openWithHost({ stored: editDeck(), viewport });
     const counts = await shadowCounts(page);
-    const want = await sky(page, ({ width, height }) => import(new URL('presentation/sky.js', location.href).href)
-      .then((m) => m.starCounts(width, height)), viewport);
+    const want = await sky(
+      page,
+      ({ width, height }) =>
+        import(new URL('presentation/sky.js', location.href).href).then((m) => m.starCounts(width, height)),
+      viewport,
+    );
     assert.deepEqual(counts, expected ?? want, `${viewport.width}x${viewport.height}`);
     await page.close();
   }
@@ -262,7 +363,11 @@ test('the stars are counted from the window size at start and once after a burst
   assert.equal(await paints(), 1);
   await page.clock.runFor(5000);
   assert.equal(await paints(), 1, 'painted again without a resize');
-  assert.deepEqual(await shadowCounts(page), await page.evaluate(
-    () => import(new URL('presentation/sky.js', location.href).href).then((m) => m.starCounts(innerWidth, innerHeight))));
+  assert.deepEqual(
+    await shadowCounts(page),
+    await page.evaluate(() =>
+      import(new URL('presentation/sky.js', location.href).href).then((m) => m.starCounts(innerWidth, innerHeight)),
+    ),
+  );
   await page.close();
 });

@@ -7,7 +7,6 @@ import { editDeck, noteView, textNote } from './support.js';
 
 const open = pageSuite();
 
-
 test('each copy shows its own full 1.1 s of ✅: a second click restarts the reset', async () => {
   const { page } = await open({ stored: { ...editDeck(), notes: [textNote('note-a', { content: 'erste' })] } });
   await page.context().grantPermissions(['clipboard-read', 'clipboard-write'], { origin: new URL(page.url()).origin });

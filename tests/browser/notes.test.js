@@ -4,7 +4,18 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { holdClock, pageSuite } from './harness.js';
-import { appData, editDeck, noteView, stateValue, textNote, waitForTwoFrames, saveCount, storedDoc, waitForQuiet, waitForSaves } from './support.js';
+import {
+  appData,
+  editDeck,
+  noteView,
+  stateValue,
+  textNote,
+  waitForTwoFrames,
+  saveCount,
+  storedDoc,
+  waitForQuiet,
+  waitForSaves,
+} from './support.js';
 
 const open = pageSuite();
 
@@ -36,7 +47,10 @@ test('a new note starts pinned at 120/120 and is saved at once; typing saves onc
   let stored = await storedDoc(page);
   assert.equal(stored.notes.length, 1);
   const [created] = stored.notes;
-  assert.deepEqual({ x: created.x, y: created.y, pinned: created.pinned, content: created.content }, { x: 120, y: 120, pinned: true, content: '' });
+  assert.deepEqual(
+    { x: created.x, y: created.y, pinned: created.pinned, content: created.content },
+    { x: 120, y: 120, pinned: true, content: '' },
+  );
   const view = noteView(created.id);
   assert.deepEqual(await box(page, view), { x: 120, y: 120, width: 300, height: 220 });
   await page.click('#btn-new-note');
@@ -78,10 +92,7 @@ test('dragging moves a note with the pointer; a press or a double click that bar
   await waitForQuiet(page);
   const before = await saveCount(page);
   await dragBy(page, `${noteView('note-a')} .sticky-note-header`, 150, 90);
-  assert.deepEqual(
-    (({ x, y }) => ({ x, y }))(await noteRecord(page, 'note-a')),
-    { x: 350, y: 290 },
-  );
+  assert.deepEqual((({ x, y }) => ({ x, y }))(await noteRecord(page, 'note-a')), { x: 350, y: 290 });
   assert.deepEqual((({ x, y }) => ({ x, y }))(await box(page, noteView('note-a'))), { x: 350, y: 290 });
   await waitForSaves(page, before + 1);
   assert.equal((await storedNote(page, 'note-a')).x, 350);
@@ -118,7 +129,11 @@ test('a release outside the window still ends the drag', async () => {
   const left = await page.$eval(noteView('note-a'), (v) => v.style.left);
   assert.equal(left, '1200px', 'held inside the window');
   await page.mouse.move(400, 500, { steps: 4 });
-  assert.equal(await page.$eval(noteView('note-a'), (v) => v.style.left), left, 'moves after the release do not move the note');
+  assert.equal(
+    await page.$eval(noteView('note-a'), (v) => v.style.left),
+    left,
+    'moves after the release do not move the note',
+  );
   await page.close();
 });
 
@@ -189,7 +204,10 @@ test('resizing stores the outer size after the burst; the note keeps at least 90
   });
   await waitForTwoFrames(page);
   await waitForQuiet(page);
-  assert.deepEqual((({ width, height }) => ({ width, height }))(await noteRecord(page, 'note-a')), { width: 90, height: 56 });
+  assert.deepEqual((({ width, height }) => ({ width, height }))(await noteRecord(page, 'note-a')), {
+    width: 90,
+    height: 56,
+  });
   await page.close();
 });
 
@@ -207,7 +225,11 @@ test('renaming: Enter keeps the cut title, Escape the old one, a blank title sho
   await page.dblclick(title);
   assert.equal(await page.$eval(field, (f) => [f.value, f.selectionStart, f.selectionEnd].join()), 'Alt,0,3');
   await page.keyboard.press('Control+f');
-  assert.equal(await page.evaluate(() => document.activeElement.className), 'sticky-note-title-input', 'Ctrl+F does not jump to the search');
+  assert.equal(
+    await page.evaluate(() => document.activeElement.className),
+    'sticky-note-title-input',
+    'Ctrl+F does not jump to the search',
+  );
   await page.fill(field, '<i>Einkauf</i> ' + 'x'.repeat(70));
   await page.keyboard.press('Enter');
   await waitForStored(page, () => window.__fakeHost.stored.notes[0].title?.startsWith('<i>'));
@@ -238,7 +260,10 @@ test('checklists: converting both ways, ticking and typing on the timer, adding 
   ]);
   assert.equal(await page.textContent(`${view} .sticky-note-title`), '☑️ Checkliste');
   assert.equal(await page.isVisible(`${view} .sticky-note-textarea`), false);
-  assert.deepEqual(await page.$$eval(`${view} .note-check-item`, (rows) => rows.map((r) => r.classList.contains('done'))), [false, true, false]);
+  assert.deepEqual(
+    await page.$$eval(`${view} .note-check-item`, (rows) => rows.map((r) => r.classList.contains('done'))),
+    [false, true, false],
+  );
 
   await holdClock(page);
   await page.click(`${view} .note-check-item:nth-child(1) input[type=checkbox]`);
@@ -259,13 +284,23 @@ test('checklists: converting both ways, ticking and typing on the timer, adding 
   await page.keyboard.type('  Käse ');
   await page.keyboard.press('Enter');
   await waitForSaves(page, ++saves);
-  assert.equal(await page.evaluate(() => document.activeElement.className), 'note-check-add', 'the add field keeps the focus');
+  assert.equal(
+    await page.evaluate(() => document.activeElement.className),
+    'note-check-add',
+    'the add field keeps the focus',
+  );
   assert.equal(await page.inputValue(add), '');
-  assert.deepEqual((await storedNote(page, 'note-a')).items.map((i) => i.t), ['Milch', 'Brot', 'Eier (6)', 'Käse']);
+  assert.deepEqual(
+    (await storedNote(page, 'note-a')).items.map((i) => i.t),
+    ['Milch', 'Brot', 'Eier (6)', 'Käse'],
+  );
   await page.hover(`${view} .note-check-item:nth-child(2)`);
   await page.click(`${view} .note-check-item:nth-child(2) .note-check-del`);
   await waitForSaves(page, ++saves);
-  assert.deepEqual((await storedNote(page, 'note-a')).items.map((i) => i.t), ['Milch', 'Eier (6)', 'Käse']);
+  assert.deepEqual(
+    (await storedNote(page, 'note-a')).items.map((i) => i.t),
+    ['Milch', 'Eier (6)', 'Käse'],
+  );
 
   await page.click(`${view} .mode-btn`);
   await waitForSaves(page, ++saves);
@@ -376,7 +411,11 @@ test('a redraw of the notes keeps what is being typed, the focus, the carets and
       [list, text],
     );
     assert.equal(await page.$$eval('.sticky-note', (views) => views.length), before, c.name);
-    assert.deepEqual(after, { add: 'Halb getippt', focused: true, caret: [7, 7], textCaret: [30, 42], textScroll: 250 }, c.name);
+    assert.deepEqual(
+      after,
+      { add: 'Halb getippt', focused: true, caret: [7, 7], textCaret: [30, 42], textScroll: 250 },
+      c.name,
+    );
     await page.close();
   }
 });
@@ -386,8 +425,11 @@ test('note texts, titles and checklist items take their direction from their own
     stored: withNotes([textNote('note-a', { title: 'ملاحظة', mode: 'check', items: [{ t: 'שלום', d: false }] })]),
   });
   const view = noteView('note-a');
-  const directions = (selectors) => page.evaluate((list) => list.map((sel) => document.querySelector(sel)?.dir), selectors);
-  const fields = ['.sticky-note-title', '.sticky-note-textarea', '.note-check-text', '.note-check-add'].map((part) => `${view} ${part}`);
+  const directions = (selectors) =>
+    page.evaluate((list) => list.map((sel) => document.querySelector(sel)?.dir), selectors);
+  const fields = ['.sticky-note-title', '.sticky-note-textarea', '.note-check-text', '.note-check-add'].map(
+    (part) => `${view} ${part}`,
+  );
   assert.deepEqual(await directions(fields), ['auto', 'auto', 'auto', 'auto']);
   assert.equal(await page.$eval(`${view} .note-check-text`, (field) => getComputedStyle(field).direction), 'rtl');
   await page.click(`${view} .rename-btn`);
@@ -410,7 +452,10 @@ test('closing asks only when the note holds something, and a declined question k
   assert.equal(await page.locator(noteView('note-full')).count(), 1);
   await page.click(`${noteView('note-full')} .close`);
   await page.waitForFunction(() => window.__fakeHost.stored.notes.length === 0);
-  assert.deepEqual(dialogs.map((d) => d.message), ['Notiz wirklich schliessen? Inhalt geht verloren!', 'Notiz wirklich schliessen? Inhalt geht verloren!']);
+  assert.deepEqual(
+    dialogs.map((d) => d.message),
+    ['Notiz wirklich schliessen? Inhalt geht verloren!', 'Notiz wirklich schliessen? Inhalt geht verloren!'],
+  );
   assert.equal(await page.locator('.sticky-note').count(), 0);
   await page.close();
 });
@@ -471,7 +516,11 @@ test('a note released on the space is anchored there and moves with the deck', a
 test('notes lie above the deck and the footer but below every dialog', async () => {
   const { page } = await open({ stored: withNotes([textNote('note-a', { x: 100, y: 250 })]) });
   const at = await box(page, noteView('note-a'));
-  const topAt = (x, y) => page.evaluate(([px, py]) => document.elementFromPoint(px, py)?.closest('.sticky-note, .modal-overlay, .card')?.className, [x, y]);
+  const topAt = (x, y) =>
+    page.evaluate(
+      ([px, py]) => document.elementFromPoint(px, py)?.closest('.sticky-note, .modal-overlay, .card')?.className,
+      [x, y],
+    );
   assert.equal(await topAt(at.x + 150, at.y + 100), 'sticky-note');
   await page.click('#btn-help');
   await page.waitForFunction(() => document.getElementById('help-modal-overlay').classList.contains('active'));
@@ -481,7 +530,10 @@ test('notes lie above the deck and the footer but below every dialog', async () 
 
 test('a window resize pulls pinned notes in once 400 ms after the last change; an empty window changes nothing', async () => {
   const { page } = await open({
-    stored: withNotes([textNote('note-a', { x: 1150, y: 820 }), textNote('note-b', { x: 1100, y: 3000, pinned: false })]),
+    stored: withNotes([
+      textNote('note-a', { x: 1150, y: 820 }),
+      textNote('note-b', { x: 1100, y: 3000, pinned: false }),
+    ]),
   });
   await waitForQuiet(page);
   const saves = await saveCount(page);
@@ -493,7 +545,11 @@ test('a window resize pulls pinned notes in once 400 ms after the last change; a
     window.dispatchEvent(new Event('resize'));
     keys.forEach((key, i) => (saved[i] ? Object.defineProperty(window, key, saved[i]) : delete window[key]));
   });
-  assert.deepEqual((({ x, y }) => ({ x, y }))(await noteRecord(page, 'note-a')), { x: 1150, y: 820 }, 'an empty window is no size to clamp to');
+  assert.deepEqual(
+    (({ x, y }) => ({ x, y }))(await noteRecord(page, 'note-a')),
+    { x: 1150, y: 820 },
+    'an empty window is no size to clamp to',
+  );
   // Two changes 200 ms apart on a held clock: the save comes 400 ms after
   // the second, however slow the machine.
   await holdClock(page);
@@ -514,7 +570,11 @@ test('a window resize pulls pinned notes in once 400 ms after the last change; a
   const stored = await storedDoc(page);
   const width = await page.evaluate(() => window.innerWidth);
   assert.deepEqual({ x: stored.notes[0].x, y: stored.notes[0].y }, { x: width - 200, y: 660 });
-  assert.deepEqual({ x: stored.notes[1].x, y: stored.notes[1].y }, { x: width - 200, y: 3000 }, 'a free note only sideways');
+  assert.deepEqual(
+    { x: stored.notes[1].x, y: stored.notes[1].y },
+    { x: width - 200, y: 3000 },
+    'a free note only sideways',
+  );
   assert.equal(await saveCount(page), saves + 1);
   await page.close();
 });
@@ -541,12 +601,19 @@ test('records that are no objects, missing ids and repeated ids stop nothing and
   for (const record of saved.slice(2)) {
     for (const key of ['x', 'y', 'width', 'height']) assert.ok(Number.isFinite(record[key]), `${key} is a number`);
   }
-  assert.deepEqual(logs.filter((l) => l.startsWith('pageerror')), []);
+  assert.deepEqual(
+    logs.filter((l) => l.startsWith('pageerror')),
+    [],
+  );
   await page.close();
 });
 
 test('an empty deck keeps its notes space over a restart, so anchored notes keep their place', async () => {
-  const stored = { cards: [], notes: [textNote('note-space', { anchor: 'space', pinned: false, x: 20, y: 600 })], notesSpace: 800 };
+  const stored = {
+    cards: [],
+    notes: [textNote('note-space', { anchor: 'space', pinned: false, x: 20, y: 600 })],
+    notesSpace: 800,
+  };
   const { page } = await open({ stored });
   await waitForTwoFrames(page);
   assert.equal(await page.$eval('#notes-space', (s) => s.offsetHeight), 800);

@@ -4,7 +4,14 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { pageSuite } from './harness.js';
 import {
-  editDeck, openNewCard, toggleEditMode, cardView, openAddTool, openEditTool, saveAndWait, waitForFocus,
+  editDeck,
+  openNewCard,
+  toggleEditMode,
+  cardView,
+  openAddTool,
+  openEditTool,
+  saveAndWait,
+  waitForFocus,
 } from './support.js';
 
 const openWithHost = pageSuite();
@@ -16,8 +23,10 @@ const CARD = { grid: '#card-emoji-grid', field: '#card-input-icon', preview: '#c
 // Every marked button as "row:<symbol>" or "list:<symbol>", in picker order.
 const marks = (page, picker) =>
   page.$$eval(`${picker.grid} .emoji-btn.selected`, (buttons) =>
-    buttons.map((b) => `${b.closest('.emoji-list') ? 'list' : 'row'}:${b.dataset.symbol}`));
-const button = (picker, place, symbol) => `${picker.grid} ${place === 'row' ? '.emoji-row' : '.emoji-list'} .emoji-btn[data-symbol="${symbol}"]`;
+    buttons.map((b) => `${b.closest('.emoji-list') ? 'list' : 'row'}:${b.dataset.symbol}`),
+  );
+const button = (picker, place, symbol) =>
+  `${picker.grid} ${place === 'row' ? '.emoji-row' : '.emoji-list'} .emoji-btn[data-symbol="${symbol}"]`;
 const expander = (picker) => `${picker.grid} .emoji-more`;
 const listShown = (page, picker) => page.isVisible(`${picker.grid} .emoji-list`);
 
@@ -33,16 +42,31 @@ test('the picker shows ∅ and the 14 favourites, and the 100 symbols behind the
   const { page } = await open();
   await toggleEditMode(page);
   await openAddTool(page, 'card-werk');
-  const row = await page.$$eval(`${TOOL.grid} .emoji-row .emoji-btn`, (all) => all.map((b) => [b.textContent, b.title]));
+  const row = await page.$$eval(`${TOOL.grid} .emoji-row .emoji-btn`, (all) =>
+    all.map((b) => [b.textContent, b.title]),
+  );
   assert.deepEqual(row[0], ['∅', 'Ohne Symbol — Karte/Tool bewusst ohne Emoji']);
-  assert.deepEqual(row.slice(1).map(([text]) => text).join(' '), '⚙️ 🔨 💻 🖥️ 🖨️ 📁 📂 📧 🔗 🌐 ✅ ❌ ⚠️ 🗓️');
-  assert.ok(row.slice(1).every(([text, title]) => text === title), 'each emoji is its own tooltip');
+  assert.deepEqual(
+    row
+      .slice(1)
+      .map(([text]) => text)
+      .join(' '),
+    '⚙️ 🔨 💻 🖥️ 🖨️ 📁 📂 📧 🔗 🌐 ✅ ❌ ⚠️ 🗓️',
+  );
+  assert.ok(
+    row.slice(1).every(([text, title]) => text === title),
+    'each emoji is its own tooltip',
+  );
   const list = await page.$$eval(`${TOOL.grid} .emoji-list .emoji-btn`, (all) => all.map((b) => b.dataset.symbol));
   assert.equal(list.length, 100);
   assert.deepEqual([list[0], list[33], list[98], list[99]], ['🔧', '🧭', '🧭', '⚓']);
   assert.deepEqual(
     list.filter((s) => s.includes('\u200D')).map((s) => [s, s.length]),
-    [['👨\u200D💼', 5], ['👩\u200D💼', 5], ['🧑\u200D💻', 5]],
+    [
+      ['👨\u200D💼', 5],
+      ['👩\u200D💼', 5],
+      ['🧑\u200D💻', 5],
+    ],
   );
 
   assert.equal(await listShown(page, TOOL), false);
@@ -65,14 +89,52 @@ test('marks follow the chosen, typed or cleared symbol by exact text, in both di
   const { page } = await open();
   await toggleEditMode(page);
   const steps = [
-    { name: 'a list symbol marks its favourite twin', picker: TOOL, click: ['list', '⚙️'], marks: ['row:⚙️', 'list:⚙️'], preview: '⚙️' },
-    { name: 'both compasses light up', picker: TOOL, click: ['list', '🧭'], marks: ['list:🧭', 'list:🧭'], preview: '🧭' },
-    { name: '∅ marks itself alone and empties the field', picker: TOOL, click: ['row', '∅'], marks: ['row:∅'], preview: '∅', field: '' },
+    {
+      name: 'a list symbol marks its favourite twin',
+      picker: TOOL,
+      click: ['list', '⚙️'],
+      marks: ['row:⚙️', 'list:⚙️'],
+      preview: '⚙️',
+    },
+    {
+      name: 'both compasses light up',
+      picker: TOOL,
+      click: ['list', '🧭'],
+      marks: ['list:🧭', 'list:🧭'],
+      preview: '🧭',
+    },
+    {
+      name: '∅ marks itself alone and empties the field',
+      picker: TOOL,
+      click: ['row', '∅'],
+      marks: ['row:∅'],
+      preview: '∅',
+      field: '',
+    },
     { name: 'typed without the emoji selector, ⚙ marks nothing', picker: TOOL, type: '⚙', marks: [], preview: '⚙' },
     { name: 'the typed sign ∅ marks the ∅ button', picker: TOOL, type: '∅', marks: ['row:∅'], preview: '∅' },
-    { name: 'an empty field shows and marks the link symbol', picker: TOOL, type: '', marks: ['row:🔗', 'list:🔗'], preview: '🔗' },
-    { name: 'in the card dialog an empty field marks the folder', picker: CARD, type: '', marks: ['row:📁', 'list:📁'], preview: '📁' },
-    { name: 'a favourite click in the card dialog', picker: CARD, click: ['row', '✅'], marks: ['row:✅', 'list:✅'], preview: '✅', field: '✅' },
+    {
+      name: 'an empty field shows and marks the link symbol',
+      picker: TOOL,
+      type: '',
+      marks: ['row:🔗', 'list:🔗'],
+      preview: '🔗',
+    },
+    {
+      name: 'in the card dialog an empty field marks the folder',
+      picker: CARD,
+      type: '',
+      marks: ['row:📁', 'list:📁'],
+      preview: '📁',
+    },
+    {
+      name: 'a favourite click in the card dialog',
+      picker: CARD,
+      click: ['row', '✅'],
+      marks: ['row:✅', 'list:✅'],
+      preview: '✅',
+      field: '✅',
+    },
   ];
   for (const s of steps) {
     if (s.picker === TOOL) await openAddTool(page, 'card-werk');
@@ -95,7 +157,13 @@ test('what the picker leaves in the field is what the dialog stores', async () =
   const cases = [
     { name: '∅ stores the empty symbol, no default', pick: ['row', '∅'], icon: '' },
     { name: '∅ then a typed character stores the character', pick: ['row', '∅'], type: 'x', icon: 'x' },
-    { name: '∅ then a typed and deleted character stores the type symbol', pick: ['row', '∅'], type: 'x', erase: true, icon: '🔗' },
+    {
+      name: '∅ then a typed and deleted character stores the type symbol',
+      pick: ['row', '∅'],
+      type: 'x',
+      erase: true,
+      icon: '🔗',
+    },
     { name: 'the typed sign ∅ is an ordinary symbol', type: '∅', icon: '∅' },
     { name: 'a joined emoji of five units passes the typing limit', pick: ['list', '🧑\u200D💻'], icon: '🧑\u200D💻' },
   ];

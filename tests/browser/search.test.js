@@ -16,12 +16,29 @@ const noHits = async (page) => {
 };
 test('typing filters cards by title and tools by name or target, and the no-hits line quotes the query literally', async () => {
   const cases = [
-    { name: 'a matching card shows all its tools', text: 'werk', cards: ['card-work'], tools: ['tool-editor', 'tool-docs', 'tool-todo'] },
+    {
+      name: 'a matching card shows all its tools',
+      text: 'werk',
+      cards: ['card-work'],
+      tools: ['tool-editor', 'tool-docs', 'tool-todo'],
+    },
     { name: 'in other cards only the matching tools', text: 'wiki', cards: ['card-web'], tools: ['tool-wiki'] },
     { name: 'part of a target path', text: 'd:\\doku', cards: ['card-work'], tools: ['tool-docs'] },
     { name: 'blanks and capitals', text: '  TEAM wIKI ', cards: ['card-web'], tools: ['tool-wiki'] },
-    { name: 'symbols are not searched', text: '🛠️', cards: [], tools: [], line: '🔍 Kein Treffer für „🛠️“ – Enter startet sonst den ersten Treffer' },
-    { name: 'trimmed, lower-cased, and $& kept', text: '  Nix$&DA ', cards: [], tools: [], line: '🔍 Kein Treffer für „nix$&da“ – Enter startet sonst den ersten Treffer' },
+    {
+      name: 'symbols are not searched',
+      text: '🛠️',
+      cards: [],
+      tools: [],
+      line: '🔍 Kein Treffer für „🛠️“ – Enter startet sonst den ersten Treffer',
+    },
+    {
+      name: 'trimmed, lower-cased, and $& kept',
+      text: '  Nix$&DA ',
+      cards: [],
+      tools: [],
+      line: '🔍 Kein Treffer für „nix$&da“ – Enter startet sonst den ersten Treffer',
+    },
     { name: 'emptying the box shows everything again', text: '', ...ALL },
   ];
   const { page } = await openWithHost({ stored: launchDeck() });
@@ -76,20 +93,36 @@ test('a search on an empty deck shows the no-hits line below the empty-deck view
 
 test('Enter starts the best hit outside edit mode only', async () => {
   const cases = [
-    { name: 'empty search starts the very first tool', text: '', call: { command: 'open_url', args: { url: 'https://wiki.example/start' } } },
-    { name: 'a name that starts with the query beats an earlier tool that only contains it', text: 'e', call: { command: 'launch_exe', args: { exePath: 'C:\\Apps\\edit.exe' } } },
-    { name: 'the first hit of a filtered deck', text: 'doku', call: { command: 'open_path', args: { targetPath: 'D:\\Doku\\Plan.pdf' } } },
+    {
+      name: 'empty search starts the very first tool',
+      text: '',
+      call: { command: 'open_url', args: { url: 'https://wiki.example/start' } },
+    },
+    {
+      name: 'a name that starts with the query beats an earlier tool that only contains it',
+      text: 'e',
+      call: { command: 'launch_exe', args: { exePath: 'C:\\Apps\\edit.exe' } },
+    },
+    {
+      name: 'the first hit of a filtered deck',
+      text: 'doku',
+      call: { command: 'open_path', args: { targetPath: 'D:\\Doku\\Plan.pdf' } },
+    },
     { name: 'a program', text: 'edit.exe', call: { command: 'launch_exe', args: { exePath: 'C:\\Apps\\edit.exe' } } },
   ];
   const { page } = await openWithHost({ stored: launchDeck() });
   for (const c of cases) {
-    await page.evaluate(() => { window.__fakeHost.calls.length = 0; });
+    await page.evaluate(() => {
+      window.__fakeHost.calls.length = 0;
+    });
     await page.fill('#search-box', c.text);
     await page.press('#search-box', 'Enter');
     await page.waitForFunction(() => window.__fakeHost.calls.length > 0);
     assert.deepEqual(await launches(page), [c.call], c.name);
   }
-  await page.evaluate(() => { window.__fakeHost.calls.length = 0; });
+  await page.evaluate(() => {
+    window.__fakeHost.calls.length = 0;
+  });
   await page.fill('#search-box', 'xyz');
   await page.press('#search-box', 'Enter');
   await page.click('#btn-edit');
@@ -99,7 +132,11 @@ test('Enter starts the best hit outside edit mode only', async () => {
   await page.click('#btn-edit');
   await page.press('#search-box', 'Enter');
   await page.waitForFunction(() => window.__fakeHost.calls.length > 0);
-  assert.deepEqual((await launches(page)).map((c) => c.command), ['open_url'], 'nothing with no hit, nothing in edit mode');
+  assert.deepEqual(
+    (await launches(page)).map((c) => c.command),
+    ['open_url'],
+    'nothing with no hit, nothing in edit mode',
+  );
   await page.close();
 });
 
@@ -159,7 +196,9 @@ test('Ctrl+F focuses the search box and selects its whole text instead of the br
   assert.notEqual(await page.evaluate(() => document.activeElement.id), 'search-box');
   // Listening on window, after the page's own handler on the document.
   await page.evaluate(() => {
-    window.addEventListener('keydown', (event) => { window.__findPrevented = event.defaultPrevented; });
+    window.addEventListener('keydown', (event) => {
+      window.__findPrevented = event.defaultPrevented;
+    });
   });
   await page.keyboard.press('Control+f');
   const result = await page.evaluate(() => {
@@ -196,13 +235,24 @@ test('arrow keys move a visible selection through the shown tools in deck order,
   // A query: "e" ranks Editor first though Team Wiki comes earlier; the
   // first ↑ takes the shown tool before the best hit.
   await page.keyboard.type('e');
-  assert.deepEqual(await choice(page), { selected: [], best: ['tool-editor'], focus: 'search-box' }, 'typing forgets the selection');
+  assert.deepEqual(
+    await choice(page),
+    { selected: [], best: ['tool-editor'], focus: 'search-box' },
+    'typing forgets the selection',
+  );
   await page.keyboard.press('ArrowUp');
   assert.deepEqual((await choice(page)).selected, ['tool-mail'], 'the tool before the best hit');
   await page.keyboard.press('ArrowDown');
   await page.keyboard.press('ArrowDown');
-  assert.deepEqual(await choice(page), { selected: ['tool-docs'], best: [], focus: 'search-box' }, 'the selection takes the mark');
-  assert.equal(await page.evaluate(() => getComputedStyle(document.querySelector('.tool-row.selected .tool-main')).outlineStyle), 'solid');
+  assert.deepEqual(
+    await choice(page),
+    { selected: ['tool-docs'], best: [], focus: 'search-box' },
+    'the selection takes the mark',
+  );
+  assert.equal(
+    await page.evaluate(() => getComputedStyle(document.querySelector('.tool-row.selected .tool-main')).outlineStyle),
+    'solid',
+  );
   await page.keyboard.press('Enter');
   await page.waitForFunction(() => window.__fakeHost.calls.some((c) => c.command === 'open_path'));
   assert.deepEqual(await launches(page), [{ command: 'open_path', args: { targetPath: 'D:\\Doku\\Plan.pdf' } }]);
@@ -231,12 +281,18 @@ test('Tab and Shift+Tab in the empty box go to the tools, and on from tool to to
   }
   // Listening on window, after the page's own handler on the box.
   await page.evaluate(() => {
-    window.addEventListener('keydown', (event) => { window.__tabPrevented = event.defaultPrevented; });
+    window.addEventListener('keydown', (event) => {
+      window.__tabPrevented = event.defaultPrevented;
+    });
   });
   await page.fill('#search-box', 'wiki');
   await page.focus('#search-box');
   await page.keyboard.press('Tab');
-  assert.equal(await page.evaluate(() => window.__tabPrevented), false, 'with text the browser moves the focus as usual');
+  assert.equal(
+    await page.evaluate(() => window.__tabPrevented),
+    false,
+    'with text the browser moves the focus as usual',
+  );
   await page.close();
 });
 
@@ -244,7 +300,8 @@ test('at 10,000 tools the search, the selection and Enter reach cards whose entr
   const cards = [];
   for (let c = 0; c < 200; c++) {
     const tools = [];
-    for (let t = 0; t < 50; t++) tools.push({ id: `t-${c}-${t}`, name: `Werkzeug ${c}.${t}`, url: `https://x.example/${c}/${t}`, type: 'link' });
+    for (let t = 0; t < 50; t++)
+      tools.push({ id: `t-${c}-${t}`, name: `Werkzeug ${c}.${t}`, url: `https://x.example/${c}/${t}`, type: 'link' });
     cards.push({ id: `c-${c}`, title: `Karte ${c}`, icon: '', color: '', tools });
   }
   cards[190].tools[7].name = 'Büro-Drucker';

@@ -7,10 +7,20 @@ import { blurWindow, inPage, saveCalls, storedDoc, launchDeck } from './support.
 const openWithHost = pageSuite();
 
 const open = (options) => openWithHost(options);
-const setFirstTitle = (page, title) => inPage(page, (value) => { window.__modules.state.appData.cards[0].title = value; }, title);
+const setFirstTitle = (page, title) =>
+  inPage(
+    page,
+    (value) => {
+      window.__modules.state.appData.cards[0].title = value;
+    },
+    title,
+  );
 
 test('an empty deck starts with the stored notes, theme, language and notes space and drops every other key', async () => {
-  const notes = [{ id: 'note-1', content: 'eins' }, { id: 'note-2', content: 'zwei', pinned: false }];
+  const notes = [
+    { id: 'note-1', content: 'eins' },
+    { id: 'note-2', content: 'zwei', pinned: false },
+  ];
   const { page, dialogs } = await open({
     stored: { cards: [], notes, theme: 'night', lang: 'en', notesSpace: 500, future: { keep: 'no' } },
   });
@@ -44,7 +54,11 @@ test('the language is taken from the document, and an unknown one is replaced by
     assert.equal(await page.inputValue('#lang-select'), c.saved ?? c.lang, c.name);
     await blurWindow(page);
     const saves = await saveCalls(page);
-    assert.deepEqual(saves.map((s) => s.args.data.lang), c.saved ? [c.saved] : [], c.name);
+    assert.deepEqual(
+      saves.map((s) => s.args.data.lang),
+      c.saved ? [c.saved] : [],
+      c.name,
+    );
     await page.close();
   }
 });
@@ -84,10 +98,13 @@ test('three refused saves give one message and three log lines; the fourth write
   }
   await page.waitForFunction(() => window.__fakeHost.saves.length === 1);
   assert.equal((await storedDoc(page)).cards[0].title, 'vier');
-  assert.deepEqual(dialogs.map((d) => d.message), [
-    '⚠️ Deine Änderungen konnten nicht gespeichert werden!\n\nFehler: Zugriff verweigert' +
-      '\n\nBitte Ankerpad neu starten. Dieser Hinweis erscheint nur einmal pro Sitzung.',
-  ]);
+  assert.deepEqual(
+    dialogs.map((d) => d.message),
+    [
+      '⚠️ Deine Änderungen konnten nicht gespeichert werden!\n\nFehler: Zugriff verweigert' +
+        '\n\nBitte Ankerpad neu starten. Dieser Hinweis erscheint nur einmal pro Sitzung.',
+    ],
+  );
   assert.equal(logs.filter((line) => line.startsWith('saveData fehlgeschlagen:')).length, 3);
   await page.close();
 });
@@ -99,7 +116,9 @@ test('when the settings cannot be loaded the page says so once and never overwri
   assert.equal(dialogs.length, 1);
   assert.match(dialogs[0].message, /Kanal nicht verfügbar/);
   assert.match(dialogs[0].message, /nichts gespeichert/);
-  await inPage(page, () => { window.__modules.state.appData.cards.push({ id: 'card-neu', title: 'Neu', tools: [] }); });
+  await inPage(page, () => {
+    window.__modules.state.appData.cards.push({ id: 'card-neu', title: 'Neu', tools: [] });
+  });
   await blurWindow(page);
   await page.click('#theme-toggle');
   await blurWindow(page);
@@ -114,7 +133,9 @@ test('without a host the page starts empty, checks nothing and reports the first
   assert.equal(await page.locator('.empty-deck').count(), 1);
   assert.equal(await page.textContent('#version-badge'), 'v1.3.0');
   assert.deepEqual(dialogs, []);
-  await inPage(page, () => { window.__modules.state.appData.cards.push({ id: 'card-neu', title: 'Neu', tools: [] }); });
+  await inPage(page, () => {
+    window.__modules.state.appData.cards.push({ id: 'card-neu', title: 'Neu', tools: [] });
+  });
   for (let attempt = 0; attempt < 2; attempt++) {
     const failed = page.waitForEvent('console', { predicate: (m) => m.text().startsWith('saveData fehlgeschlagen:') });
     await blurWindow(page);
@@ -123,7 +144,10 @@ test('without a host the page starts empty, checks nothing and reports the first
   assert.equal(dialogs.length, 1);
   assert.match(dialogs[0].message, /Host-Schnittstelle ist nicht verfügbar/);
   assert.equal(logs.filter((line) => line.startsWith('saveData fehlgeschlagen:')).length, 2);
-  assert.deepEqual(logs.filter((line) => line.startsWith('pageerror')), []);
+  assert.deepEqual(
+    logs.filter((line) => line.startsWith('pageerror')),
+    [],
+  );
   await page.close();
 });
 
@@ -134,10 +158,13 @@ test('a start-up that heals stored tools saves before the deck can be used', asy
   const { page } = await open({ stored });
   const saves = await saveCalls(page);
   assert.equal(saves.length, 1);
-  assert.deepEqual(saves[0].args.data.cards[2].tools.slice(0, 2).map(({ url, type }) => ({ url, type })), [
-    { url: 'C:\\Apps\\edit.exe', type: 'local' },
-    { url: 'D:\\Doku\\Plan.pdf', type: 'path' },
-  ]);
+  assert.deepEqual(
+    saves[0].args.data.cards[2].tools.slice(0, 2).map(({ url, type }) => ({ url, type })),
+    [
+      { url: 'C:\\Apps\\edit.exe', type: 'local' },
+      { url: 'D:\\Doku\\Plan.pdf', type: 'path' },
+    ],
+  );
   const order = (await hostCalls(page)).map((c) => c.command);
   assert.deepEqual(order, ['load_settings', 'save_settings', 'check_paths']);
   await page.close();
@@ -148,7 +175,12 @@ test('the notes space gets its stored height, and free notes lying on it are anc
   const rect = await measure.page.evaluate(() => {
     const space = document.getElementById('notes-space');
     const box = space.getBoundingClientRect();
-    return { top: box.top + scrollY, left: box.left + scrollX, height: space.offsetHeight, active: space.classList.contains('active') };
+    return {
+      top: box.top + scrollY,
+      left: box.left + scrollX,
+      height: space.offsetHeight,
+      active: space.classList.contains('active'),
+    };
   });
   await measure.page.close();
   assert.equal(rect.height, 300);
@@ -169,7 +201,14 @@ test('the notes space gets its stored height, and free notes lying on it are anc
   const drawn = { mode: 'text', items: [] };
   // Placed inside the space's 1 px border, where anchored notes are drawn.
   assert.deepEqual(saved['note-on'], { id: 'note-on', x: 49, y: 9, pinned: false, anchor: 'space', ...drawn });
-  assert.deepEqual(saved['note-just-above'], { id: 'note-just-above', x: 0, y: 0, pinned: false, anchor: 'space', ...drawn });
+  assert.deepEqual(saved['note-just-above'], {
+    id: 'note-just-above',
+    x: 0,
+    y: 0,
+    pinned: false,
+    anchor: 'space',
+    ...drawn,
+  });
   for (const id of ['note-too-high', 'note-below', 'note-pinned']) {
     assert.deepEqual(saved[id], { ...notes.find((n) => n.id === id), ...drawn }, id);
   }
@@ -177,7 +216,11 @@ test('the notes space gets its stored height, and free notes lying on it are anc
 });
 
 test('the deck is drawn once at start, in the stored language', async () => {
-  const { page } = await openWithHost({ stored: { ...launchDeck(), lang: 'en' }, hold: ['load_settings'], waitForStart: false });
+  const { page } = await openWithHost({
+    stored: { ...launchDeck(), lang: 'en' },
+    hold: ['load_settings'],
+    waitForStart: false,
+  });
   await page.waitForFunction(() => window.__fakeHost.held.load_settings?.length === 1);
   await page.evaluate(() => {
     window.__draws = 0;

@@ -5,7 +5,18 @@ import assert from 'node:assert/strict';
 import { createRequire } from 'node:module';
 import { hostCalls, pageSuite } from './harness.js';
 import {
-  editDeck, openFromHelp, storedDoc, saveCount, waitForSaves, toggleEditMode, toolRow, cardView, waitForFocus, overlayActive, appData, waitForQuiet,
+  editDeck,
+  openFromHelp,
+  storedDoc,
+  saveCount,
+  waitForSaves,
+  toggleEditMode,
+  toolRow,
+  cardView,
+  waitForFocus,
+  overlayActive,
+  appData,
+  waitForQuiet,
 } from './support.js';
 
 const require = createRequire(import.meta.url);
@@ -16,7 +27,8 @@ const open = pageSuite();
 const transitionsDone = (page) =>
   page.evaluate(() =>
     Promise.all(
-      document.getAnimations()
+      document
+        .getAnimations()
         .filter((a) => Number.isFinite(a.effect?.getComputedTiming().endTime))
         .map((a) => a.finished.catch(() => {})),
     ),
@@ -46,18 +58,31 @@ test('repeated ids are replaced at start and saved once; edits and deletes hit t
   await page.click('#modal-save');
   await waitForSaves(page, 2);
   let doc = await storedDoc(page);
-  assert.deepEqual(doc.cards.map((card) => card.tools[0].name), ['Erstes', 'Geändert']);
+  assert.deepEqual(
+    doc.cards.map((card) => card.tools[0].name),
+    ['Erstes', 'Geändert'],
+  );
 
   await page.click(`.card:nth-child(2) .card-action-btn.danger`);
   await waitForSaves(page, 3);
   doc = await storedDoc(page);
-  assert.deepEqual(doc.cards.map((card) => card.title), ['Eins']);
+  assert.deepEqual(
+    doc.cards.map((card) => card.title),
+    ['Eins'],
+  );
   await page.close();
 });
 
 test('elements that are not records are kept in place and never stop an editor', async () => {
   const stored = {
-    cards: [null, { id: 'c', title: 'Karte', tools: [null, { id: 't1', name: 'Eins', url: 'https://a.example/', type: 'link' }, 5] }],
+    cards: [
+      null,
+      {
+        id: 'c',
+        title: 'Karte',
+        tools: [null, { id: 't1', name: 'Eins', url: 'https://a.example/', type: 'link' }, 5],
+      },
+    ],
     notes: [],
   };
   const { page, dialogs } = await open({ stored });
@@ -104,10 +129,20 @@ test('the second click of a double click does not reach what lies under a closin
         await waitForFocus(page, 'input-name');
         // Put the delete button of a tool right under the save button.
         const box = await page.locator('#modal-save').boundingBox();
-        await page.evaluate(({ x, y }) => {
-          const button = document.querySelector('.tool-row[data-tool-id="tool-bare"] .tool-delete-btn');
-          Object.assign(button.style, { position: 'fixed', left: `${x - 5}px`, top: `${y - 5}px`, width: '40px', height: '40px', zIndex: 0 });
-        }, { x: box.x + box.width / 2, y: box.y + box.height / 2 });
+        await page.evaluate(
+          ({ x, y }) => {
+            const button = document.querySelector('.tool-row[data-tool-id="tool-bare"] .tool-delete-btn');
+            Object.assign(button.style, {
+              position: 'fixed',
+              left: `${x - 5}px`,
+              top: `${y - 5}px`,
+              width: '40px',
+              height: '40px',
+              zIndex: 0,
+            });
+          },
+          { x: box.x + box.width / 2, y: box.y + box.height / 2 },
+        );
         await page.dblclick('#modal-save');
       },
       check: async (page, dialogs) => {
@@ -156,7 +191,9 @@ test('Tab stays inside an open dialog; closing gives the focus back to the opene
   assert.equal(await page.evaluate(() => Boolean(document.activeElement.closest('#modal-overlay .modal'))), true);
 
   await page.keyboard.press('Escape');
-  await page.waitForFunction(() => document.activeElement?.matches('.tool-row[data-tool-id="tool-wiki"] .tool-edit-btn'));
+  await page.waitForFunction(() =>
+    document.activeElement?.matches('.tool-row[data-tool-id="tool-wiki"] .tool-edit-btn'),
+  );
 
   // Saving redraws the deck; the focus finds the new edit button of the same tool.
   await page.keyboard.press('Enter');
@@ -165,7 +202,9 @@ test('Tab stays inside an open dialog; closing gives the focus back to the opene
   await page.fill('#input-name', 'Wiki 2');
   await page.click('#modal-save');
   await waitForSaves(page, before + 1);
-  await page.waitForFunction(() => document.activeElement?.matches('.tool-row[data-tool-id="tool-wiki"] .tool-edit-btn'));
+  await page.waitForFunction(() =>
+    document.activeElement?.matches('.tool-row[data-tool-id="tool-wiki"] .tool-edit-btn'),
+  );
 
   await page.focus(`${toolRow('tool-bare')} .tool-delete-btn`);
   await page.keyboard.press('Enter');
@@ -197,7 +236,11 @@ test('the page has no accessibility violations besides the design colours, in th
       async () => {
         await openFromHelp(page, 'help-import');
         const file = { cards: [{ title: 'A', tools: [] }], notes: [{}] };
-        await page.setInputFiles('#import-file-input', { name: 'a.json', mimeType: 'application/json', buffer: Buffer.from(JSON.stringify(file)) });
+        await page.setInputFiles('#import-file-input', {
+          name: 'a.json',
+          mimeType: 'application/json',
+          buffer: Buffer.from(JSON.stringify(file)),
+        });
         await page.waitForFunction(() => !document.getElementById('import-notes-row').hidden);
       },
     ],

@@ -2,7 +2,17 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { hostCalls, pageSuite } from './harness.js';
-import { appData, editDeck, jsonFile, openFromHelp, overlayActive, saveCount, storedDoc, toggleEditMode, waitForSaves } from './support.js';
+import {
+  appData,
+  editDeck,
+  jsonFile,
+  openFromHelp,
+  overlayActive,
+  saveCount,
+  storedDoc,
+  toggleEditMode,
+  waitForSaves,
+} from './support.js';
 
 const open = pageSuite();
 
@@ -90,7 +100,11 @@ test('a rejected file shows its message and empties the dialog, even after an ac
     {
       // Blob.text() would have made "B\uFFFDro" of it and imported that.
       name: 'a file saved in Windows-1252',
-      file: { name: 'ansi.json', mimeType: 'application/json', buffer: Buffer.from(JSON.stringify(colleagueIn1252()), 'latin1') },
+      file: {
+        name: 'ansi.json',
+        mimeType: 'application/json',
+        buffer: Buffer.from(JSON.stringify(colleagueIn1252()), 'latin1'),
+      },
       message: '❌ Datei konnte nicht gelesen werden.',
     },
   ];
@@ -147,7 +161,11 @@ test('files in UTF-16 with their byte order mark import with their texts intact'
     await page.click('#import-confirm-btn');
     assert.equal(await message, IMPORT_OK, c.name);
     const added = (await storedDoc(page)).cards.at(-1);
-    assert.deepEqual([added.title, added.tools[0].name, added.tools[0].url], ['Büro', 'März', 'C:\\Daten\\März'], c.name);
+    assert.deepEqual(
+      [added.title, added.tools[0].name, added.tools[0].url],
+      ['Büro', 'März', 'C:\\Daten\\März'],
+      c.name,
+    );
     await page.close();
   }
 });
@@ -156,7 +174,13 @@ test('an export of cards the import would refuse imports again, and preview and 
   const stored = {
     ...editDeck(),
     cards: [
-      { id: 'card-leer', icon: '', title: '', color: '', tools: [{ id: 'tool-a', icon: '', name: 'A', url: 'https://a.example/', type: 'link' }, null] },
+      {
+        id: 'card-leer',
+        icon: '',
+        title: '',
+        color: '',
+        tools: [{ id: 'tool-a', icon: '', name: 'A', url: 'https://a.example/', type: 'link' }, null],
+      },
       { id: 'card-ohne', icon: '🧾', title: 'Ohne Tools', color: '' },
     ],
   };
@@ -180,7 +204,10 @@ test('an export of cards the import would refuse imports again, and preview and 
   const cards = (await storedDoc(page)).cards;
   assert.deepEqual(
     cards.map((card) => [card.title, card.tools.map((tool) => tool.name)]),
-    [['Unbenannt', ['A']], ['Ohne Tools', []]],
+    [
+      ['Unbenannt', ['A']],
+      ['Ohne Tools', []],
+    ],
   );
   await page.close();
 });
@@ -199,7 +226,10 @@ test('an import that fails on the way is reported, and the dialog does not stay 
   await page.click('#import-confirm-btn');
   assert.match(await message, /^❌ Import fehlgeschlagen: .+/);
   assert.equal(await overlayActive(page, 'import-modal-overlay'), false);
-  assert.deepEqual(messages(dialogs).filter((text) => text === IMPORT_OK), []);
+  assert.deepEqual(
+    messages(dialogs).filter((text) => text === IMPORT_OK),
+    [],
+  );
   await page.close();
 });
 

@@ -93,7 +93,9 @@ describe('a stored deck in the running program', { timeout: SUITE_TIMEOUT_MS }, 
   });
 
   test('a tool whose program is missing gets the missing mark, the others do not', async () => {
-    await waitFor('the missing mark', async () => (await row('Verschwunden').getAttribute('class')).includes('tool-missing'));
+    await waitFor('the missing mark', async () =>
+      (await row('Verschwunden').getAttribute('class')).includes('tool-missing'),
+    );
     const marked = await app.page.$$eval('#main-grid .tool-row.tool-missing', (rows) => rows.length);
     assert.equal(marked, 1);
   });

@@ -56,7 +56,7 @@ describe('tools from the desktop in the real program', { timeout: SUITE_TIMEOUT_
   async function dragOnto(files, cardId) {
     const source = startProcess(DRAG_SOURCE, files, { env: desktop.x.env, name: 'drag-source' });
     try {
-      const id = await waitFor('the other program\'s window', async () => {
+      const id = await waitFor("the other program's window", async () => {
         if (source.hasExited()) throw new Error(`drag-source ended: ${source.output}`);
         return (await desktop.x.search('--onlyvisible', '--name', '^drag-source$'))[0];
       });
@@ -113,11 +113,21 @@ describe('tools from the desktop in the real program', { timeout: SUITE_TIMEOUT_
     await fs.mkdir(dir, { recursive: true });
     // The stub leaves a marker named by its first argument, holding all of them.
     const stub = path.join(dir, 'stub.sh');
-    await fs.writeFile(stub, '#!/bin/sh\nprintf \'%s\\n\' "$@" > "$(dirname "$0")/${1:-direkt}.ran"\n', { mode: 0o755 });
+    await fs.writeFile(stub, '#!/bin/sh\nprintf \'%s\\n\' "$@" > "$(dirname "$0")/${1:-direkt}.ran"\n', {
+      mode: 0o755,
+    });
     const entry = path.join(dir, 'werkzeug.desktop');
     await fs.writeFile(
       entry,
-      ['[Desktop Entry]', 'Type=Application', 'Name=Tool', 'Name[de]=Mein Werkzeug', `TryExec=${stub}`, `Exec="${stub}" eintrag "mit Leer" 50%% %U`, ''].join('\n'),
+      [
+        '[Desktop Entry]',
+        'Type=Application',
+        'Name=Tool',
+        'Name[de]=Mein Werkzeug',
+        `TryExec=${stub}`,
+        `Exec="${stub}" eintrag "mit Leer" 50%% %U`,
+        '',
+      ].join('\n'),
     );
     const before = (await readStored(app)).cards[1].tools.length;
     // The window system hands the drop's data over from the other program: it stays until the
@@ -148,7 +158,10 @@ describe('tools from the desktop in the real program', { timeout: SUITE_TIMEOUT_
       await app.page.click(`.tool-row[data-tool-id="${c.tool}"] .tool-main`);
       const marker = path.join(dir, c.marker);
       await waitFor(`the program behind ${c.tool} to run`, () => pathExists(marker));
-      assert.equal(await waitFor('the marker written', async () => (await fs.readFile(marker, 'utf8')) || null), c.args);
+      assert.equal(
+        await waitFor('the marker written', async () => (await fs.readFile(marker, 'utf8')) || null),
+        c.args,
+      );
     }
   });
 
@@ -161,7 +174,10 @@ describe('tools from the desktop in the real program', { timeout: SUITE_TIMEOUT_
     await page.click('#help-content [data-action="help-import"]');
     await page.setInputFiles('#import-file-input', file);
     await page.waitForFunction(() => !document.getElementById('import-confirm-btn').disabled);
-    assert.match(await page.$eval('#import-preview', (n) => n.innerText), /2 Karten\n• 2 Links\n• 1 Einträge ausgelassen:\n– 1 × Skript-Adressen/);
+    assert.match(
+      await page.$eval('#import-preview', (n) => n.innerText),
+      /2 Karten\n• 2 Links\n• 1 Einträge ausgelassen:\n– 1 × Skript-Adressen/,
+    );
     const message = page.waitForEvent('dialog');
     await page.click('#import-confirm-btn', { noWaitAfter: true });
     // The success message is the host's own modal box: Return answers it.

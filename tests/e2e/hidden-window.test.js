@@ -18,7 +18,13 @@ const DECK = {
   theme: 'night',
   lang: 'en',
   cards: [
-    { id: 'card-a', icon: '🧰', title: 'Werkzeuge', color: '', tools: [{ id: 'tool-a', name: 'A', url: 'https://a.example/', type: 'link' }] },
+    {
+      id: 'card-a',
+      icon: '🧰',
+      title: 'Werkzeuge',
+      color: '',
+      tools: [{ id: 'tool-a', name: 'A', url: 'https://a.example/', type: 'link' }],
+    },
     { id: 'card-b', icon: '📁', title: 'Ablage', color: '', tools: [] },
   ],
   notes: [{ id: 'note-1', content: 'Milch kaufen', x: 900, y: 300, w: 220, h: 160, color: '#fff59d' }],

@@ -87,15 +87,28 @@ describe('host commands called from the page', { timeout: SUITE_TIMEOUT_MS }, ()
     }
     const missing = script('fehlt.exe');
     const cases = [
-      { name: 'a plain path', arg: script('Werkzeug.exe'), outcome: { ok: true, value: null }, runs: script('Werkzeug.exe') },
+      {
+        name: 'a plain path',
+        arg: script('Werkzeug.exe'),
+        outcome: { ok: true, value: null },
+        runs: script('Werkzeug.exe'),
+      },
       {
         name: 'a quoted path with blanks around it and the extension in capitals',
         arg: `  "${script('Gross Geschrieben.EXE')}" `,
         outcome: { ok: true, value: null },
         runs: script('Gross Geschrieben.EXE'),
       },
-      { name: 'a file that is not an .exe', arg: script('notiz.txt'), outcome: { ok: false, error: 'Nur .exe Dateien erlaubt' } },
-      { name: 'a missing program', arg: `${missing} `, outcome: { ok: false, error: `Datei nicht gefunden: ${missing}` } },
+      {
+        name: 'a file that is not an .exe',
+        arg: script('notiz.txt'),
+        outcome: { ok: false, error: 'Nur .exe Dateien erlaubt' },
+      },
+      {
+        name: 'a missing program',
+        arg: `${missing} `,
+        outcome: { ok: false, error: `Datei nicht gefunden: ${missing}` },
+      },
     ];
     for (const c of cases) {
       assert.deepEqual(await app.invoke('launch_exe', { exePath: c.arg }), c.outcome, c.name);
@@ -108,7 +121,12 @@ describe('host commands called from the page', { timeout: SUITE_TIMEOUT_MS }, ()
     const folder = path.join(work, 'Ordner mit Leerzeichen');
     await fs.mkdir(folder);
     const cases = [
-      { name: 'a web address', command: 'open_url', args: { url: ' https://example.org/Pfad/Seite?q=1 ' }, opens: 'https://example.org/Pfad/Seite?q=1' },
+      {
+        name: 'a web address',
+        command: 'open_url',
+        args: { url: ' https://example.org/Pfad/Seite?q=1 ' },
+        opens: 'https://example.org/Pfad/Seite?q=1',
+      },
       { name: 'a quoted folder', command: 'open_path', args: { targetPath: `"${folder}"` }, opens: folder },
       {
         name: 'an address that is not http(s)',
@@ -156,7 +174,10 @@ describe('host commands called from the page', { timeout: SUITE_TIMEOUT_MS }, ()
     const file = path.join(work, 'da.txt');
     await fs.writeFile(file, 'x');
     const paths = ['', '  ', work, `"${work}"`, ` "${file}" `, path.join(work, 'fehlt.txt')];
-    assert.deepEqual(await app.invoke('check_paths', { paths }), { ok: true, value: [false, false, true, true, true, false] });
+    assert.deepEqual(await app.invoke('check_paths', { paths }), {
+      ok: true,
+      value: [false, false, true, true, true, false],
+    });
     assert.deepEqual(await app.invoke('check_paths', { paths: [] }), { ok: true, value: [] });
   });
 
@@ -187,14 +208,20 @@ describe('host commands called from the page', { timeout: SUITE_TIMEOUT_MS }, ()
       { name: 'launch_exe without exePath', command: 'launch_exe', args: {}, mentions: ['launch_exe', 'exePath'] },
       { name: 'open_url with a number', command: 'open_url', args: { url: 42 }, mentions: ['open_url', 'url'] },
       { name: 'check_paths without paths', command: 'check_paths', args: {}, mentions: ['check_paths', 'paths'] },
-      { name: 'export_text_file without contents', command: 'export_text_file', args: { defaultName: 'a.txt' }, mentions: ['export_text_file', 'contents'] },
+      {
+        name: 'export_text_file without contents',
+        command: 'export_text_file',
+        args: { defaultName: 'a.txt' },
+        mentions: ['export_text_file', 'contents'],
+      },
       { name: 'an unknown command', command: 'format_disk', args: {}, mentions: ['format_disk'] },
     ];
     for (const c of cases) {
       const outcome = await app.invoke(c.command, c.args);
       assert.equal(outcome.ok, false, `${c.name} was accepted`);
       assert.equal(typeof outcome.error, 'string', `${c.name}: rejection is not a text`);
-      for (const word of c.mentions) assert.ok(outcome.error.includes(word), `${c.name}: "${outcome.error}" does not name ${word}`);
+      for (const word of c.mentions)
+        assert.ok(outcome.error.includes(word), `${c.name}: "${outcome.error}" does not name ${word}`);
     }
   });
 });

@@ -110,7 +110,9 @@ describe('the host under adverse conditions', { timeout: SUITE_TIMEOUT_MS }, () 
     const app = await start();
     const script = path.join(app.dirs.work, 'fds.exe');
     // The shell's own listing; its only descriptor of its own is the script.
-    await fs.writeFile(script, '#!/bin/sh\nexec >"$0.fds.part"\nls -l /proc/$$/fd\nmv "$0.fds.part" "$0.fds"\n', { mode: 0o755 });
+    await fs.writeFile(script, '#!/bin/sh\nexec >"$0.fds.part"\nls -l /proc/$$/fd\nmv "$0.fds.part" "$0.fds"\n', {
+      mode: 0o755,
+    });
     assert.deepEqual(await app.invoke('launch_exe', { exePath: script }), { ok: true, value: null });
     await waitFor('the program to list its descriptors', () => pathExists(`${script}.fds`));
 
@@ -119,12 +121,15 @@ describe('the host under adverse conditions', { timeout: SUITE_TIMEOUT_MS }, () 
       .map((line) => line.match(/ (\d+) -> (.*)$/))
       .filter(Boolean)
       .map(([, fd, target]) => ({ fd: Number(fd), target }));
-    assert.deepEqual(open.filter((d) => d.fd <= 2).map((d) => d.fd), [0, 1, 2]);
+    assert.deepEqual(
+      open.filter((d) => d.fd <= 2).map((d) => d.fd),
+      [0, 1, 2],
+    );
     const inherited = open.filter((d) => d.fd > 2 && d.target !== script);
     assert.deepEqual(inherited, [], 'descriptors handed down from the host');
   });
 
-  test('a started program gets the environment the host was started with, not the engine\'s additions', async () => {
+  test("a started program gets the environment the host was started with, not the engine's additions", async () => {
     const app = await start({ env: { ANKERPAD_TEST_MARK: 'vom Start' } });
     const script = path.join(app.dirs.work, 'env.exe');
     await fs.writeFile(script, '#!/bin/sh\nenv > "$0.part"\nmv "$0.part" "$0.env"\n', { mode: 0o755 });
@@ -168,7 +173,7 @@ describe('the host under adverse conditions', { timeout: SUITE_TIMEOUT_MS }, () 
       });
       assert.deepEqual(await app.invoke('check_paths', { paths: [''] }), { ok: true, value: [false] }, way);
     }
-    await waitFor('the empty document\'s call refused', () =>
+    await waitFor("the empty document's call refused", () =>
       app.program.output.includes('Befehle einer fremden Seite abgewiesen: about:blank'),
     );
   });

@@ -24,7 +24,11 @@ async function waitForQuiet(app) {
   });
   await app.page.waitForFunction(() => {
     const state = window.__noteState;
-    return state.saveNotesTimer === null && state.reclampTimer === null && state.lastSavedJson === JSON.stringify(state.appData);
+    return (
+      state.saveNotesTimer === null &&
+      state.reclampTimer === null &&
+      state.lastSavedJson === JSON.stringify(state.appData)
+    );
   });
 }
 
@@ -76,7 +80,15 @@ describe('sticky notes in the running program', { timeout: SUITE_TIMEOUT_MS }, (
     assert.equal(stored.notes.length, 1);
     const [saved] = stored.notes;
     assert.deepEqual(
-      { content: saved.content, x: saved.x, y: saved.y, pinned: saved.pinned, width: saved.width, height: saved.height, mode: saved.mode },
+      {
+        content: saved.content,
+        x: saved.x,
+        y: saved.y,
+        pinned: saved.pinned,
+        width: saved.width,
+        height: saved.height,
+        mode: saved.mode,
+      },
       { content: 'Einkauf\nMilch <b>frisch</b>', x: 320, y: 220, pinned: false, width: 300, height: 220, mode: 'text' },
     );
     const bytes = await fs.promises.readFile(app.settingsFile, 'utf8');
@@ -106,7 +118,10 @@ describe('sticky notes in the running program', { timeout: SUITE_TIMEOUT_MS }, (
     await page.click(`${view} .copy-btn`);
     // The tick shows only for a moment; the clipboard is what counts.
     await waitFor('the checklist on the clipboard', async () => {
-      const { stdout } = await run('xclip', ['-o', '-selection', 'clipboard'], { env: desktop.x.env, timeout: DEFAULT_TIMEOUT_MS });
+      const { stdout } = await run('xclip', ['-o', '-selection', 'clipboard'], {
+        env: desktop.x.env,
+        timeout: DEFAULT_TIMEOUT_MS,
+      });
       if (stdout !== want) throw new Error(`the clipboard holds ${JSON.stringify(stdout)}`);
       return true;
     });
@@ -119,7 +134,9 @@ describe('sticky notes in the running program', { timeout: SUITE_TIMEOUT_MS }, (
     await page.click(`${view} .note-check-add`);
     await page.keyboard.type('Halb getippt');
     await page.selectOption('#lang-select', 'en');
-    await page.waitForFunction(() => document.querySelector('.sticky-note .sticky-note-title').textContent === '☑️ Checklist');
+    await page.waitForFunction(
+      () => document.querySelector('.sticky-note .sticky-note-title').textContent === '☑️ Checklist',
+    );
     assert.equal(await page.inputValue(`${view} .note-check-add`), 'Halb getippt');
     await page.selectOption('#lang-select', 'de');
     await page.fill(`${view} .note-check-add`, '');
@@ -170,7 +187,16 @@ describe('notes of a start in the tray', { timeout: SUITE_TIMEOUT_MS }, () => {
   });
 
   test('a note anchored far right on the notes space keeps its place through a hidden start and the first show', async () => {
-    const note = { id: 'note-right', anchor: 'space', x: 700, y: 100, width: 300, height: 220, pinned: false, content: 'rechts' };
+    const note = {
+      id: 'note-right',
+      anchor: 'space',
+      x: 700,
+      y: 100,
+      width: 300,
+      height: 220,
+      pinned: false,
+      content: 'rechts',
+    };
     app = await startAnkerpad(desktop, {
       args: ['--autostart'],
       settings: { ...deckDocument(), notesSpace: 600, notes: [note] },
@@ -186,8 +212,10 @@ describe('notes of a start in the tray', { timeout: SUITE_TIMEOUT_MS }, () => {
     await waitForQuiet(app);
     const [stored] = (await readStored(app)).notes;
     assert.deepEqual({ x: stored.x, y: stored.y, anchor: stored.anchor }, { x: 700, y: 100, anchor: 'space' });
-    const shownAt = await app.page.$eval('#notes-space .sticky-note', (view) => ({ left: view.style.left, top: view.style.top }));
+    const shownAt = await app.page.$eval('#notes-space .sticky-note', (view) => ({
+      left: view.style.left,
+      top: view.style.top,
+    }));
     assert.deepEqual(shownAt, { left: '700px', top: '100px' });
   });
 });
-

@@ -40,8 +40,20 @@ describe('the page in the running program', { timeout: SUITE_TIMEOUT_MS }, () =>
         notes: [],
         cards: [
           null,
-          { id: 'dup', icon: '', title: 'Eins', color: '', tools: [{ id: 't', icon: '', name: 'Zähler', url: countProgram(), type: 'local' }] },
-          { id: 'dup', icon: '', title: 'Zwei', color: '', tools: [{ id: 't', icon: '', name: 'Netz', url: 'https://example.org/', type: 'link' }] },
+          {
+            id: 'dup',
+            icon: '',
+            title: 'Eins',
+            color: '',
+            tools: [{ id: 't', icon: '', name: 'Zähler', url: countProgram(), type: 'local' }],
+          },
+          {
+            id: 'dup',
+            icon: '',
+            title: 'Zwei',
+            color: '',
+            tools: [{ id: 't', icon: '', name: 'Netz', url: 'https://example.org/', type: 'link' }],
+          },
         ],
       },
     });
@@ -80,7 +92,10 @@ describe('the page in the running program', { timeout: SUITE_TIMEOUT_MS }, () =>
     await page.click('#btn-new-card');
     await page.waitForFunction(() => document.activeElement?.id === 'card-input-name');
     for (let i = 0; i < 15; i++) await page.keyboard.press('Tab');
-    assert.equal(await page.evaluate(() => Boolean(document.activeElement.closest('#card-modal-overlay .modal'))), true);
+    assert.equal(
+      await page.evaluate(() => Boolean(document.activeElement.closest('#card-modal-overlay .modal'))),
+      true,
+    );
     await page.keyboard.press('Escape');
     await page.waitForFunction(() => document.activeElement?.id === 'btn-new-card');
   });
@@ -97,7 +112,8 @@ describe('the page in the running program', { timeout: SUITE_TIMEOUT_MS }, () =>
       // The open item first, the cards (the file's null card named with the unnamed word), the quit item last.
       const [open, unnamed, quit] = tray;
       const menuLines = () => app.program.output.split('\n').filter((line) => line.includes('tray menu: '));
-      const isMenu = (line) => line.includes(`tray menu: ${open} | ${unnamed} | Eins | Zwei | `) && line.endsWith(` | ${quit}`);
+      const isMenu = (line) =>
+        line.includes(`tray menu: ${open} | ${unnamed} | Eins | Zwei | `) && line.endsWith(` | ${quit}`);
       await waitFor(`the ${lang} tray menu`, () => menuLines().some(isMenu)).catch((error) => {
         throw new Error(`${error.message}; the menus so far:\n${menuLines().join('\n')}`);
       });
@@ -110,7 +126,8 @@ describe('the page in the running program', { timeout: SUITE_TIMEOUT_MS }, () =>
   test('the night theme is saved and comes back after a restart, with the moon taking clicks', async () => {
     // Switched while the search hides the card "Eins": it comes back in the
     // night look at once, without fading from the day one.
-    const gridFades = () => app.page.evaluate(() => document.getAnimations().filter((a) => a.effect?.target?.closest?.('#main-grid')).length);
+    const gridFades = () =>
+      app.page.evaluate(() => document.getAnimations().filter((a) => a.effect?.target?.closest?.('#main-grid')).length);
     await app.page.fill('#search-box', 'netz');
     await app.page.waitForSelector('.card[hidden] .card-name >> text=Eins', { state: 'attached' });
     await app.page.click('#theme-toggle');
@@ -149,11 +166,15 @@ describe('the page in the running program', { timeout: SUITE_TIMEOUT_MS }, () =>
     assert.ok(stars > 0, 'the stars are painted at start');
     const hit = await page.evaluate(() => {
       const moon = document.getElementById('moon-easter-egg').getBoundingClientRect();
-      return document.elementFromPoint(moon.x + moon.width / 2, moon.y + moon.height / 2)?.closest('#moon-easter-egg') !== null;
+      return (
+        document.elementFromPoint(moon.x + moon.width / 2, moon.y + moon.height / 2)?.closest('#moon-easter-egg') !==
+        null
+      );
     });
     assert.equal(hit, true, 'the moon is on top at its place');
     await page.click('#moon-easter-egg');
     assert.equal(await page.getAttribute('#moon-easter-egg', 'data-phase'), 'half');
-    if (process.env.ANKERPAD_SHOTS) await page.screenshot({ path: path.join(process.env.ANKERPAD_SHOTS, 'night-zh.png') });
+    if (process.env.ANKERPAD_SHOTS)
+      await page.screenshot({ path: path.join(process.env.ANKERPAD_SHOTS, 'night-zh.png') });
   });
 });

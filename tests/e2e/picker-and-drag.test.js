@@ -98,7 +98,9 @@ describe('the picker and drag and drop in the running program', { timeout: SUITE
       { ...deck().cards[0].tools[0], icon: '' },
       'the moved tool keeps all its fields',
     );
-    await waitFor('every drag mark to be gone', async () =>
-      (await app.page.$$eval('.dragging, .drag-over', (nodes) => nodes.length)) === 0);
+    await waitFor(
+      'every drag mark to be gone',
+      async () => (await app.page.$$eval('.dragging, .drag-over', (nodes) => nodes.length)) === 0,
+    );
   });
 });

@@ -53,7 +53,19 @@ const DOCUMENT = deckOf(
   {
     // Complete as the page keeps it (the page fills in a note's missing members at start),
     // and away from the top bar, whose buttons the tests click.
-    notes: [{ id: 'note-1', content: 'Grüße ✓ 中文', x: 1000, y: 600, width: 300, height: 220, pinned: true, mode: 'text', items: [] }],
+    notes: [
+      {
+        id: 'note-1',
+        content: 'Grüße ✓ 中文',
+        x: 1000,
+        y: 600,
+        width: 300,
+        height: 220,
+        pinned: true,
+        mode: 'text',
+        items: [],
+      },
+    ],
   },
 );
 
@@ -131,7 +143,9 @@ describe('export and import through the real program', { timeout: SUITE_TIMEOUT_
       await page.setInputFiles('#import-file-input', exported);
       await page.waitForFunction(() => !document.getElementById('import-confirm-btn').disabled);
       assert.equal(
-        await page.evaluate(() => document.getElementById('import-preview').innerText.split('\n').slice(1, 4).join(' | ')),
+        await page.evaluate(() =>
+          document.getElementById('import-preview').innerText.split('\n').slice(1, 4).join(' | '),
+        ),
         '• 2 Karten | • 2 Tools | • 📝 1 Notizen',
       );
       await page.click('#import-confirm-btn', { noWaitAfter: true });
@@ -181,7 +195,13 @@ describe('export and import through the real program', { timeout: SUITE_TIMEOUT_
     const shared = JSON.parse(await fs.readFile(path.join(app.dirs.work, file), 'utf8'));
     assert.equal(file, `ankerpad-karte-büro-it-${shared._export.exportedAt.slice(0, 10)}.json`);
     assert.deepEqual(shared, {
-      _export: { app: 'Ankerpad', version: 1, exportedAt: shared._export.exportedAt, includesNotes: false, singleCard: true },
+      _export: {
+        app: 'Ankerpad',
+        version: 1,
+        exportedAt: shared._export.exportedAt,
+        includesNotes: false,
+        singleCard: true,
+      },
       cards: [sortedKeys(DOCUMENT.cards[0])],
     });
   });
@@ -244,7 +264,13 @@ describe('a stored deck with cards the import would refuse', { timeout: SUITE_TI
   before(async () => {
     desktop = await startDesktop();
     const cards = [
-      { id: 'card-leer', icon: '', title: '', color: '', tools: [{ id: 'tool-a', icon: '', name: 'A', url: 'https://a.example/', type: 'link' }] },
+      {
+        id: 'card-leer',
+        icon: '',
+        title: '',
+        color: '',
+        tools: [{ id: 'tool-a', icon: '', name: 'A', url: 'https://a.example/', type: 'link' }],
+      },
       { id: 'card-ohne', icon: '🧾', title: 'Ohne Tools', color: '' },
     ];
     app = await startAnkerpad(desktop, { settings: { lang: 'de', notes: [], cards } });

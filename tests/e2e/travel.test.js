@@ -160,10 +160,7 @@ describe('portable targets and tools from elsewhere in the running program', { t
 
     // From the tray: the second card's second tool. The tray starts nothing
     // itself; the window comes up with the question.
-    await waitFor(
-      'the tray menu with the imported card',
-      async () => (await readStored(app)).cards.length === 2,
-    );
+    await waitFor('the tray menu with the imported card', async () => (await readStored(app)).cards.length === 2);
     await app.closeMainWindow();
     await app.openTrayMenu();
     await desktop.x.key('Down', 'Down', 'Down', 'Right', 'Down', 'Return');

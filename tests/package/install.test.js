@@ -27,7 +27,8 @@ async function packageFile() {
   if (process.env.ANKERPAD_DEB) return path.resolve(process.env.ANKERPAD_DEB);
   const folder = path.join(REPO, 'build', 'package');
   const debs = (await fs.readdir(folder).catch(() => [])).filter((name) => /^ankerpad_.*\.deb$/.test(name));
-  if (debs.length !== 1) throw new Error(`expected one package in ${folder} (bash scripts/package.sh), found ${debs.length}`);
+  if (debs.length !== 1)
+    throw new Error(`expected one package in ${folder} (bash scripts/package.sh), found ${debs.length}`);
   return path.join(folder, debs[0]);
 }
 
@@ -119,7 +120,9 @@ describe('the Debian package, installed, started and purged', { timeout: PACKAGE
     const watcher = startProcess('xev', ['-root', '-event', 'property'], { env: desktop.x.env, name: 'xev' });
     // Listening once it reports a property set on the root window.
     await waitFor('xev to listen', async () => {
-      await run('xprop', ['-root', '-f', '_ANKERPAD_TEST', '8s', '-set', '_ANKERPAD_TEST', 'ready'], { env: desktop.x.env });
+      await run('xprop', ['-root', '-f', '_ANKERPAD_TEST', '8s', '-set', '_ANKERPAD_TEST', 'ready'], {
+        env: desktop.x.env,
+      });
       return watcher.output.includes('PropertyNotify');
     });
     // dex runs the entry's Exec line as a desktop session does, here with
@@ -144,7 +147,7 @@ describe('the Debian package, installed, started and purged', { timeout: PACKAGE
     }
   });
 
-  test('purging removes every file the package installed and leaves the user\'s settings.json as it was', async () => {
+  test("purging removes every file the package installed and leaves the user's settings.json as it was", async () => {
     const ended = await app.quitFromTray();
     assert.deepEqual(ended, { code: 0, signal: null }, app.program.output);
     const settingsBefore = await fs.readFile(app.settingsFile);

@@ -62,7 +62,7 @@ describe('menu entry and metainfo', () => {
     }
   });
 
-  test('the releases of the metainfo and the Debian changelog are those of the program\'s changelog', () => {
+  test("the releases of the metainfo and the Debian changelog are those of the program's changelog", () => {
     const releases = ankerpadReleases();
     assert.equal(releases[0].version, read('CMakeLists.txt').match(/project\(Ankerpad VERSION ([\d.]+)/)[1]);
     assert.equal(releases.at(-1).version, '1.0.0');
@@ -74,7 +74,8 @@ describe('menu entry and metainfo', () => {
   test('the Debian changelog moves forward in time, also between releases of the same day', () => {
     const stamps = [...read('packaging/changelog').matchAll(/^ -- .+? {2}(.+)$/gm)].map((m) => Date.parse(m[1]));
     assert.equal(stamps.length, ankerpadReleases().length);
-    for (let i = 1; i < stamps.length; i++) assert.ok(stamps[i - 1] > stamps[i], `entry ${i} is not older than ${i - 1}`);
+    for (let i = 1; i < stamps.length; i++)
+      assert.ok(stamps[i - 1] > stamps[i], `entry ${i} is not older than ${i - 1}`);
   });
 
   test('every screenshot the metainfo names is a picture in docs/screenshots that the README shows', () => {
@@ -90,15 +91,26 @@ describe('menu entry and metainfo', () => {
 });
 
 describe('the set-up sets', () => {
-  const set = (name) => execFileSync('bash', [path.join(REPO, 'scripts', 'setup.sh'), 'packages', name], { encoding: 'utf8' }).split('\n').filter(Boolean);
+  const set = (name) =>
+    execFileSync('bash', [path.join(REPO, 'scripts', 'setup.sh'), 'packages', name], { encoding: 'utf8' })
+      .split('\n')
+      .filter(Boolean);
 
   test('running installs none of the packages that only the tests use, and the tests install all that running needs', () => {
     const run = set('run');
-    const testOnly = /^(wine|wine64|g\+\+-mingw-.*|chromium|clang|clang-format|libclang-rt-.*|xvfb|xdotool|jwm|trayer|imagemagick|xclip|x11-utils|libgtest-dev|lintian|dex|appstream|desktop-file-utils|nodejs|npm)$/;
-    assert.deepEqual(run.filter((name) => testOnly.test(name)), []);
-    for (const name of ['qt6-webengine-dev', 'fonts-noto-color-emoji', 'fonts-noto-cjk']) assert.ok(run.includes(name), name);
+    const testOnly =
+      /^(wine|wine64|g\+\+-mingw-.*|chromium|clang|clang-format|libclang-rt-.*|xvfb|xdotool|jwm|trayer|imagemagick|xclip|x11-utils|libgtest-dev|lintian|dex|appstream|desktop-file-utils|nodejs|npm)$/;
+    assert.deepEqual(
+      run.filter((name) => testOnly.test(name)),
+      [],
+    );
+    for (const name of ['qt6-webengine-dev', 'fonts-noto-color-emoji', 'fonts-noto-cjk'])
+      assert.ok(run.includes(name), name);
     const all = set('test');
-    assert.deepEqual(run.filter((name) => !all.includes(name)), []);
+    assert.deepEqual(
+      run.filter((name) => !all.includes(name)),
+      [],
+    );
     assert.ok(all.includes('xvfb') && all.includes('lintian') && all.includes('dex'));
   });
 });

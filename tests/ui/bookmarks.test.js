@@ -5,10 +5,12 @@ import { parseBookmarks } from '../../ui/deck/bookmarks.js';
 import { decodeEntities, htmlLinks } from '../../ui/deck/html-tokens.js';
 import { validateImportShape } from '../../ui/deck/transfer.js';
 
-const HEAD = '<!DOCTYPE NETSCAPE-Bookmark-file-1>\n<!-- This is an automatically generated file. -->\n<META HTTP-EQUIV="Content-Type" CONTENT="text/html; charset=UTF-8">\n';
+const HEAD =
+  '<!DOCTYPE NETSCAPE-Bookmark-file-1>\n<!-- This is an automatically generated file. -->\n<META HTTP-EQUIV="Content-Type" CONTENT="text/html; charset=UTF-8">\n';
 
 // What the parse gives in short: card titles with their links as "name url".
-const shape = (parsed) => parsed && Object.fromEntries(parsed.data.cards.map((c) => [c.title, c.tools.map((t) => `${t.name} ${t.url}`)]));
+const shape = (parsed) =>
+  parsed && Object.fromEntries(parsed.data.cards.map((c) => [c.title, c.tools.map((t) => `${t.name} ${t.url}`)]));
 const NO_SKIPS = { script: 0, data: 0, place: 0, other: 0 };
 
 test('folders with links become cards, nested ones titled with their path, loose links a card of the file title', () => {
@@ -50,7 +52,9 @@ test('bookmarks parsing copes with what browsers write and leaves out what is no
       name: 'entities in names and addresses, a link without a title, unclosed tags',
       text: `${HEAD}<DL><p><DT><H3>Q&amp;A &lt;neu&gt; &#8211; &#x263A;</H3><DL><p><DT><A HREF="https://x.example/?a=1&amp;b=2">Fragen &quot;&amp;&quot; Antworten<DT><A HREF="https://www.leer.example/"></A></DL>`,
       fileTitle: 'export',
-      want: { 'Q&A <neu> – ☺': ['Fragen "&" Antworten https://x.example/?a=1&b=2', 'leer.example https://www.leer.example/'] },
+      want: {
+        'Q&A <neu> – ☺': ['Fragen "&" Antworten https://x.example/?a=1&b=2', 'leer.example https://www.leer.example/'],
+      },
       skipped: NO_SKIPS,
     },
     {
@@ -66,8 +70,17 @@ test('bookmarks parsing copes with what browsers write and leaves out what is no
       want: { Meine: ['<img src=x onerror=alert(1)> https://s.example/'] },
       skipped: NO_SKIPS,
     },
-    { name: 'only empty folders', text: `${HEAD}<DL><DT><H3>A</H3><DL></DL><DT><H3>B</H3></DL>`, want: {}, skipped: NO_SKIPS },
-    { name: 'an ordinary web page', text: '<!DOCTYPE html><html><body><a href="https://x.example/">x</a></body></html>', want: null },
+    {
+      name: 'only empty folders',
+      text: `${HEAD}<DL><DT><H3>A</H3><DL></DL><DT><H3>B</H3></DL>`,
+      want: {},
+      skipped: NO_SKIPS,
+    },
+    {
+      name: 'an ordinary web page',
+      text: '<!DOCTYPE html><html><body><a href="https://x.example/">x</a></body></html>',
+      want: null,
+    },
     { name: 'a page without doctype', text: '<DL><DT><A HREF="https://x.example/">x</A></DL>', want: null },
     { name: 'JSON', text: '{"cards":[]}', want: null },
   ];
@@ -79,7 +92,10 @@ test('bookmarks parsing copes with what browsers write and leaves out what is no
 });
 
 test('the tokenizer decodes references and finds links in a dragged fragment', () => {
-  assert.equal(decodeEntities('a&amp;b &lt;&#65;&#x42;&gt; &unknown; &#0; &#xD800;'), 'a&b <AB> &unknown; \uFFFD \uFFFD');
+  assert.equal(
+    decodeEntities('a&amp;b &lt;&#65;&#x42;&gt; &unknown; &#0; &#xD800;'),
+    'a&b <AB> &unknown; \uFFFD \uFFFD',
+  );
   assert.deepEqual(htmlLinks('<a href=https://u.example/>eins</a> <A HREF="https://v.example/" >zwei <i>drei</i>'), [
     { href: 'https://u.example/', text: 'eins' },
     { href: 'https://v.example/', text: 'zwei drei' },

@@ -7,12 +7,21 @@ import { resetState, loaded, fakeHost, until } from './support.js';
 
 const deck = () => ({
   cards: [
-    { id: 'c1', tools: [
-      { id: 'link', type: 'link', url: 'https://example.org' },
-      { id: 'prog', type: 'local', url: ' C:\\App\\app.exe ' },
-      { id: 'placeholder', type: 'local', url: '' },
-    ] },
-    { id: 'c2', tools: [{ id: 'blank', type: 'path', url: '   ' }, { id: 'docs', type: 'path', url: 'C:\\Docs' }] },
+    {
+      id: 'c1',
+      tools: [
+        { id: 'link', type: 'link', url: 'https://example.org' },
+        { id: 'prog', type: 'local', url: ' C:\\App\\app.exe ' },
+        { id: 'placeholder', type: 'local', url: '' },
+      ],
+    },
+    {
+      id: 'c2',
+      tools: [
+        { id: 'blank', type: 'path', url: '   ' },
+        { id: 'docs', type: 'path', url: 'C:\\Docs' },
+      ],
+    },
   ],
   notes: [],
 });
@@ -21,7 +30,9 @@ let paints;
 beforeEach(() => {
   resetState();
   paints = 0;
-  setDeadMarkPainter(() => { paints += 1; });
+  setDeadMarkPainter(() => {
+    paints += 1;
+  });
 });
 
 test('only program and path tools with a target are checked, trimmed, in deck order', () => {
@@ -50,7 +61,12 @@ test('a failed or malformed answer keeps the previous marks and paints nothing',
     { name: 'one element short', answer: () => [false] },
     { name: 'one element too many', answer: () => [false, false, false] },
     { name: 'not a list', answer: () => ({ 0: false, 1: false }) },
-    { name: 'failed command', answer: () => { throw 'boom'; } },
+    {
+      name: 'failed command',
+      answer: () => {
+        throw 'boom';
+      },
+    },
   ];
   for (const c of cases) {
     fakeHost({ check_paths: c.answer });
@@ -65,7 +81,18 @@ test('a failed or malformed answer keeps the previous marks and paints nothing',
 
 test('a deck without program or path targets makes no call and clears earlier marks', async () => {
   const host = fakeHost({ check_paths: () => [] });
-  loaded({ cards: [{ id: 'c', tools: [{ id: 'l', type: 'link', url: 'https://example.org' }, { id: 'p', type: 'local', url: '' }] }], notes: [] });
+  loaded({
+    cards: [
+      {
+        id: 'c',
+        tools: [
+          { id: 'l', type: 'link', url: 'https://example.org' },
+          { id: 'p', type: 'local', url: '' },
+        ],
+      },
+    ],
+    notes: [],
+  });
   state.missingTools = new Set(['gone']);
   await runDeadCheck();
   assert.equal(host.calls.length, 0);

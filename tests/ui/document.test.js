@@ -10,15 +10,31 @@ const clock = (start = 1000) => {
 test('sanitizeIds replaces broken ids in deck order with one counter for cards and tools', () => {
   const doc = {
     cards: [
-      { id: 'ok-card_1', title: 'A', tools: [{ id: 'has space', name: 'x' }, { id: 'fine', name: 'y' }] },
+      {
+        id: 'ok-card_1',
+        title: 'A',
+        tools: [
+          { id: 'has space', name: 'x' },
+          { id: 'fine', name: 'y' },
+        ],
+      },
       { id: "it's", title: 'B', color: '#009999', tools: [{ id: 'a"b' }, { id: 7 }] },
       { title: 'no id', tools: 'not a list' },
     ],
   };
   assert.equal(sanitizeIds(doc, clock()), 5);
-  assert.deepEqual(doc.cards.map((c) => c.id), ['ok-card_1', 'card-fix-1001-1', 'card-fix-1004-4']);
-  assert.deepEqual(doc.cards[0].tools.map((x) => x.id), ['tool-fix-1000-0', 'fine']);
-  assert.deepEqual(doc.cards[1].tools.map((x) => x.id), ['tool-fix-1002-2', 'tool-fix-1003-3']);
+  assert.deepEqual(
+    doc.cards.map((c) => c.id),
+    ['ok-card_1', 'card-fix-1001-1', 'card-fix-1004-4'],
+  );
+  assert.deepEqual(
+    doc.cards[0].tools.map((x) => x.id),
+    ['tool-fix-1000-0', 'fine'],
+  );
+  assert.deepEqual(
+    doc.cards[1].tools.map((x) => x.id),
+    ['tool-fix-1002-2', 'tool-fix-1003-3'],
+  );
   // Everything but the ids stays as it was.
   assert.equal(doc.cards[1].title, 'B');
   assert.equal(doc.cards[1].color, '#009999');
@@ -34,7 +50,12 @@ test('sanitizeIds never touches valid ids, also when they repeat or carry non-AS
     { name: 'markup in the id', id: '<b>', fixed: true },
   ];
   for (const c of cases) {
-    const doc = { cards: [{ id: c.id, tools: [] }, { id: 'same', tools: [] }] };
+    const doc = {
+      cards: [
+        { id: c.id, tools: [] },
+        { id: 'same', tools: [] },
+      ],
+    };
     sanitizeIds(doc, () => 5);
     assert.equal(doc.cards[0].id, c.fixed ? 'card-fix-5-0' : c.id, c.name);
     assert.equal(doc.cards[1].id, 'same', c.name);
@@ -43,13 +64,19 @@ test('sanitizeIds never touches valid ids, also when they repeat or carry non-AS
 
 test('sanitizeIds passes over elements that are not records', () => {
   const doc = { cards: [null, 'x', { id: 'bad id', tools: [null, 4, { id: 'bad tool' }] }] };
-  assert.equal(sanitizeIds(doc, () => 9), 2);
+  assert.equal(
+    sanitizeIds(doc, () => 9),
+    2,
+  );
   assert.equal(doc.cards[2].id, 'card-fix-9-0');
   assert.equal(doc.cards[2].tools[2].id, 'tool-fix-9-1');
 });
 
 test('loadDocument uses a deck with cards whole and otherwise keeps only notes, theme, language and notes space', () => {
-  const notes = [{ id: 'note-1', content: 'a' }, { id: 'note-2', content: 'b' }];
+  const notes = [
+    { id: 'note-1', content: 'a' },
+    { id: 'note-2', content: 'b' },
+  ];
   const cards = [{ id: 'c1', title: 'A', tools: [] }];
   const cases = [
     {

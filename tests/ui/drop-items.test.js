@@ -17,7 +17,9 @@ test('a drop is sorted by address, in the order dropped, from the richest type i
   const cases = [
     {
       name: 'a file list with a comment, an address with spaces and a share',
-      carried: { uriList: '# from the file manager\r\nfile:///home/ute/Mein%20Plan.ods\r\nfile://server/share/x.txt\r\n' },
+      carried: {
+        uriList: '# from the file manager\r\nfile:///home/ute/Mein%20Plan.ods\r\nfile://server/share/x.txt\r\n',
+      },
       want: [{ path: '/home/ute/Mein Plan.ods' }, { path: '\\\\server\\share\\x.txt' }],
     },
     {
@@ -27,7 +29,11 @@ test('a drop is sorted by address, in the order dropped, from the richest type i
     },
     {
       name: 'a link with its title from text/x-moz-url',
-      carried: { uriList: 'https://wiki.example/start', mozUrl: 'https://wiki.example/start\nDas Wiki', text: 'https://wiki.example/start' },
+      carried: {
+        uriList: 'https://wiki.example/start',
+        mozUrl: 'https://wiki.example/start\nDas Wiki',
+        text: 'https://wiki.example/start',
+      },
       want: [{ link: { url: 'https://wiki.example/start', title: 'Das Wiki' } }],
     },
     {
@@ -58,22 +64,45 @@ test('a drop is sorted by address, in the order dropped, from the richest type i
         { skip: 'notAddress', text: 'mailto:a@b.example' },
       ],
     },
-    { name: 'the same address twice counts once', carried: { uriList: 'file:///a\nfile:///a' }, want: [{ path: '/a' }] },
+    {
+      name: 'the same address twice counts once',
+      carried: { uriList: 'file:///a\nfile:///a' },
+      want: [{ path: '/a' }],
+    },
   ];
   for (const c of cases) assert.deepEqual(sorted(c.carried), c.want, c.name);
 });
 
 test('a dropped file becomes a tool by what the host found, or is left out', () => {
   const cases = [
-    { path: '/home/ute/Plan.v2.ods', info: { kind: 'file' }, want: { icon: '📂', name: 'Plan.v2', url: '/home/ute/Plan.v2.ods', type: 'path' } },
-    { path: '/home/ute/Projekte.2026', info: { kind: 'folder' }, want: { icon: '📂', name: 'Projekte.2026', url: '/home/ute/Projekte.2026', type: 'path' } },
-    { path: 'C:\\Tools\\Editor.EXE', info: { kind: 'program' }, want: { icon: '💻', name: 'Editor', url: 'C:\\Tools\\Editor.EXE', type: 'local' } },
-    { path: '/home/ute/.bashrc', info: { kind: 'file' }, want: { icon: '📂', name: '.bashrc', url: '/home/ute/.bashrc', type: 'path' } },
+    {
+      path: '/home/ute/Plan.v2.ods',
+      info: { kind: 'file' },
+      want: { icon: '📂', name: 'Plan.v2', url: '/home/ute/Plan.v2.ods', type: 'path' },
+    },
+    {
+      path: '/home/ute/Projekte.2026',
+      info: { kind: 'folder' },
+      want: { icon: '📂', name: 'Projekte.2026', url: '/home/ute/Projekte.2026', type: 'path' },
+    },
+    {
+      path: 'C:\\Tools\\Editor.EXE',
+      info: { kind: 'program' },
+      want: { icon: '💻', name: 'Editor', url: 'C:\\Tools\\Editor.EXE', type: 'local' },
+    },
+    {
+      path: '/home/ute/.bashrc',
+      info: { kind: 'file' },
+      want: { icon: '📂', name: '.bashrc', url: '/home/ute/.bashrc', type: 'path' },
+    },
     { path: '/tmp/weg.txt', info: { kind: 'missing' }, want: { skip: 'vanished' } },
     { path: '/tmp/ohne-antwort.txt', info: undefined, want: { skip: 'vanished' } },
     {
       path: '/usr/share/applications/gimp.desktop',
-      info: { kind: 'file', entry: '[Desktop Entry]\nType=Application\nName=GIMP\nName[de]=GIMP-Bildbearbeitung\nExec=gimp-2.10 %U\n' },
+      info: {
+        kind: 'file',
+        entry: '[Desktop Entry]\nType=Application\nName=GIMP\nName[de]=GIMP-Bildbearbeitung\nExec=gimp-2.10 %U\n',
+      },
       want: { icon: '💻', name: 'GIMP-Bildbearbeitung', url: '/usr/share/applications/gimp.desktop', type: 'path' },
     },
     {
@@ -81,14 +110,22 @@ test('a dropped file becomes a tool by what the host found, or is left out', () 
       info: { kind: 'file', entry: '[Desktop Entry]\nType=Link\nName=Intranet\nURL=https://intranet.example/\n' },
       want: { icon: '🔗', name: 'Intranet', url: 'https://intranet.example/', type: 'link' },
     },
-    { path: '/home/ute/bin/sichern.sh', info: { kind: 'program' }, want: { icon: '💻', name: 'sichern', url: '/home/ute/bin/sichern.sh', type: 'path' } },
+    {
+      path: '/home/ute/bin/sichern.sh',
+      info: { kind: 'program' },
+      want: { icon: '💻', name: 'sichern', url: '/home/ute/bin/sichern.sh', type: 'path' },
+    },
     { path: '/x/kaputt.desktop', info: { kind: 'file', entry: 'kein Eintrag' }, want: { skip: 'badEntry' } },
     {
       path: 'C:\\Links\\Intranet.url',
       info: { kind: 'file', entry: '[InternetShortcut]\r\nURL=https://intranet.example/\r\n' },
       want: { icon: '🔗', name: 'Intranet', url: 'https://intranet.example/', type: 'link' },
     },
-    { path: 'C:\\Links\\Böse.url', info: { kind: 'file', entry: '[InternetShortcut]\nURL=javascript:alert(1)\n' }, want: { skip: 'script' } },
+    {
+      path: 'C:\\Links\\Böse.url',
+      info: { kind: 'file', entry: '[InternetShortcut]\nURL=javascript:alert(1)\n' },
+      want: { skip: 'script' },
+    },
     {
       path: 'C:\\Users\\ute\\Desktop\\Rechner.lnk',
       info: { kind: 'file', link: { target: 'C:\\Windows\\System32\\calc.exe', arguments: '' } },
@@ -109,7 +146,9 @@ test('a dropped file becomes a tool by what the host found, or is left out', () 
 });
 
 test('several items keep the order dropped, with links named by title or host', () => {
-  const items = sorted({ uriList: 'https://www.heise.example/news\nfile:///srv/a.txt\njavascript:void(0)\nfile:///srv/b' });
+  const items = sorted({
+    uriList: 'https://www.heise.example/news\nfile:///srv/a.txt\njavascript:void(0)\nfile:///srv/b',
+  });
   assert.deepEqual(pathsOf(items), ['/srv/a.txt', '/srv/b']);
   const { tools, skipped } = dropTools(items, [{ kind: 'file' }, { kind: 'folder' }], 'de');
   assert.deepEqual(
@@ -123,7 +162,7 @@ test('several items keep the order dropped, with links named by title or host', 
   assert.deepEqual(skipped, [{ text: 'javascript:void(0)', reason: 'script' }]);
 });
 
-test('the host\'s paths of a file drop count only when they name the files the page saw', () => {
+test("the host's paths of a file drop count only when they name the files the page saw", () => {
   const cases = [
     { names: ['a.txt', 'b'], paths: ['/x/a.txt', 'C:\\y\\b'], want: ['/x/a.txt', 'C:\\y\\b'] },
     { names: ['a.txt'], paths: ['/x/a.txt', '/x/b'], want: null },
@@ -136,17 +175,63 @@ test('the host\'s paths of a file drop count only when they name the files the p
 });
 
 test('a desktop entry gives its localised name and its command without field codes', () => {
-  const entry = (lines) => `# Kommentar\n[Desktop Entry]\n${lines.join('\n')}\n[Desktop Action neu]\nExec=falsch\nName=Falsch\n`;
+  const entry = (lines) =>
+    `# Kommentar\n[Desktop Entry]\n${lines.join('\n')}\n[Desktop Action neu]\nExec=falsch\nName=Falsch\n`;
   const cases = [
-    { name: 'field codes standing alone go', text: entry(['Type=Application', 'Name=Firefox', 'Exec=firefox %u']), want: { kind: 'program', name: 'Firefox', command: 'firefox' } },
-    { name: 'localised name by language', lang: 'fr', text: entry(['Type=Application', 'Name=Files', 'Name[de]=Dateien', 'Name[fr]=Fichiers', 'Exec=nautilus --new-window %U']), want: { kind: 'program', name: 'Fichiers', command: 'nautilus --new-window' } },
-    { name: 'a regional variant when the language has no plain one', lang: 'zh', text: entry(['Type=Application', 'Name=Editor', 'Name[zh_CN]=编辑器', 'Exec=gedit']), want: { kind: 'program', name: '编辑器', command: 'gedit' } },
-    { name: 'no name in the language: the plain one', lang: 'it', text: entry(['Type=Application', 'Name=Terminal', 'Name[de]=Konsole', 'Exec=xterm']), want: { kind: 'program', name: 'Terminal', command: 'xterm' } },
-    { name: 'quoted program with blanks, escaped quote', text: entry(['Type=Application', 'Name=Mein Tool', 'Exec="/opt/Mein Tool/run" --titel "Sag \\\\"Hallo\\\\"" %F']), want: { kind: 'program', name: 'Mein Tool', command: '"/opt/Mein Tool/run" --titel "Sag \\"Hallo\\""' } },
-    { name: 'a code inside an argument, and %% as a percent sign', text: entry(['Type=Application', 'Name=X', 'Exec=app --class=%c --rate=50%% %i']), want: { kind: 'program', name: 'X', command: 'app --class= --rate=50%' } },
-    { name: 'string escapes of the value', text: entry(['Type=Application', 'Name=Tab\\sName', 'Exec=env A=1 prog']), want: { kind: 'program', name: 'Tab Name', command: 'env A=1 prog' } },
-    { name: 'a link entry', text: entry(['Type=Link', 'Name=Doku', 'URL=https://doku.example/']), want: { kind: 'link', name: 'Doku', url: 'https://doku.example/' } },
-    { name: 'hidden entries are deleted ones', text: entry(['Type=Application', 'Name=Alt', 'Exec=alt', 'Hidden=true']), want: null },
+    {
+      name: 'field codes standing alone go',
+      text: entry(['Type=Application', 'Name=Firefox', 'Exec=firefox %u']),
+      want: { kind: 'program', name: 'Firefox', command: 'firefox' },
+    },
+    {
+      name: 'localised name by language',
+      lang: 'fr',
+      text: entry([
+        'Type=Application',
+        'Name=Files',
+        'Name[de]=Dateien',
+        'Name[fr]=Fichiers',
+        'Exec=nautilus --new-window %U',
+      ]),
+      want: { kind: 'program', name: 'Fichiers', command: 'nautilus --new-window' },
+    },
+    {
+      name: 'a regional variant when the language has no plain one',
+      lang: 'zh',
+      text: entry(['Type=Application', 'Name=Editor', 'Name[zh_CN]=编辑器', 'Exec=gedit']),
+      want: { kind: 'program', name: '编辑器', command: 'gedit' },
+    },
+    {
+      name: 'no name in the language: the plain one',
+      lang: 'it',
+      text: entry(['Type=Application', 'Name=Terminal', 'Name[de]=Konsole', 'Exec=xterm']),
+      want: { kind: 'program', name: 'Terminal', command: 'xterm' },
+    },
+    {
+      name: 'quoted program with blanks, escaped quote',
+      text: entry(['Type=Application', 'Name=Mein Tool', 'Exec="/opt/Mein Tool/run" --titel "Sag \\\\"Hallo\\\\"" %F']),
+      want: { kind: 'program', name: 'Mein Tool', command: '"/opt/Mein Tool/run" --titel "Sag \\"Hallo\\""' },
+    },
+    {
+      name: 'a code inside an argument, and %% as a percent sign',
+      text: entry(['Type=Application', 'Name=X', 'Exec=app --class=%c --rate=50%% %i']),
+      want: { kind: 'program', name: 'X', command: 'app --class= --rate=50%' },
+    },
+    {
+      name: 'string escapes of the value',
+      text: entry(['Type=Application', 'Name=Tab\\sName', 'Exec=env A=1 prog']),
+      want: { kind: 'program', name: 'Tab Name', command: 'env A=1 prog' },
+    },
+    {
+      name: 'a link entry',
+      text: entry(['Type=Link', 'Name=Doku', 'URL=https://doku.example/']),
+      want: { kind: 'link', name: 'Doku', url: 'https://doku.example/' },
+    },
+    {
+      name: 'hidden entries are deleted ones',
+      text: entry(['Type=Application', 'Name=Alt', 'Exec=alt', 'Hidden=true']),
+      want: null,
+    },
     { name: 'no Exec', text: entry(['Type=Application', 'Name=Leer']), want: null },
     { name: 'only field codes', text: entry(['Type=Application', 'Name=Leer', 'Exec=%U']), want: null },
     { name: 'an unclosed quote', text: entry(['Type=Application', 'Name=Kaputt', 'Exec="/opt/x']), want: null },
@@ -158,7 +243,10 @@ test('a desktop entry gives its localised name and its command without field cod
 });
 
 test('an internet shortcut gives its address', () => {
-  assert.equal(parseInternetShortcut('[InternetShortcut]\r\nURL=https://x.example/\r\nIconIndex=0\r\n'), 'https://x.example/');
+  assert.equal(
+    parseInternetShortcut('[InternetShortcut]\r\nURL=https://x.example/\r\nIconIndex=0\r\n'),
+    'https://x.example/',
+  );
   assert.equal(parseInternetShortcut('[Other]\nURL=https://x.example/'), null);
   assert.equal(parseInternetShortcut(''), null);
 });

@@ -1,6 +1,15 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { addCard, updateCard, removeCard, addTool, updateTool, removeTool, moveTool, moveCard } from '../../ui/deck/edits.js';
+import {
+  addCard,
+  updateCard,
+  removeCard,
+  addTool,
+  updateTool,
+  removeTool,
+  moveTool,
+  moveCard,
+} from '../../ui/deck/edits.js';
 import { cardsOf, toolsOf } from '../../ui/deck/records.js';
 import { newId } from '../../ui/deck/ids.js';
 import { dedupeIds, sanitizeIds } from '../../ui/deck/document.js';
@@ -26,7 +35,11 @@ test('edits land on the record they are given, also beside repeated ids and fore
   assert.equal(two.name, 'renamed');
 
   assert.equal(removeCard(doc, second), true);
-  assert.deepEqual(doc.cards.map((card) => card?.title ?? card), [null, 'First', 'x'], 'the other card with the same id stays');
+  assert.deepEqual(
+    doc.cards.map((card) => card?.title ?? card),
+    [null, 'First', 'x'],
+    'the other card with the same id stays',
+  );
 
   assert.equal(removeTool(doc, first, one), true);
   assert.deepEqual(first.tools, [null, 7, two], 'foreign elements stay where they are');
@@ -67,24 +80,64 @@ test('new cards and tools get ids of their forms, unique within a run even in th
 
 test('moves put the record at the index counted without it, and report whether the order changed', () => {
   const make = () => {
-    const doc = { cards: [{ id: 'a', tools: [{ id: '1' }, { id: '2' }, { id: '3' }] }, { id: 'b', tools: [] }] };
+    const doc = {
+      cards: [
+        { id: 'a', tools: [{ id: '1' }, { id: '2' }, { id: '3' }] },
+        { id: 'b', tools: [] },
+      ],
+    };
     return { doc, a: doc.cards[0], b: doc.cards[1] };
   };
   const cases = [
-    { name: 'first to last', run: ({ doc, a }) => moveTool(doc, a, a.tools[0], a, 2), order: ['2', '3', '1'], other: [], changed: true },
-    { name: 'onto its own place', run: ({ doc, a }) => moveTool(doc, a, a.tools[1], a, 1), order: ['1', '2', '3'], other: [], changed: false },
-    { name: 'into an empty card', run: ({ doc, a, b }) => moveTool(doc, a, a.tools[1], b, 0), order: ['1', '3'], other: ['2'], changed: true },
-    { name: 'far past the end', run: ({ doc, a, b }) => moveTool(doc, a, a.tools[2], b, 99), order: ['1', '2'], other: ['3'], changed: true },
+    {
+      name: 'first to last',
+      run: ({ doc, a }) => moveTool(doc, a, a.tools[0], a, 2),
+      order: ['2', '3', '1'],
+      other: [],
+      changed: true,
+    },
+    {
+      name: 'onto its own place',
+      run: ({ doc, a }) => moveTool(doc, a, a.tools[1], a, 1),
+      order: ['1', '2', '3'],
+      other: [],
+      changed: false,
+    },
+    {
+      name: 'into an empty card',
+      run: ({ doc, a, b }) => moveTool(doc, a, a.tools[1], b, 0),
+      order: ['1', '3'],
+      other: ['2'],
+      changed: true,
+    },
+    {
+      name: 'far past the end',
+      run: ({ doc, a, b }) => moveTool(doc, a, a.tools[2], b, 99),
+      order: ['1', '2'],
+      other: ['3'],
+      changed: true,
+    },
   ];
   for (const c of cases) {
     const deck = make();
     assert.equal(c.run(deck), c.changed, c.name);
-    assert.deepEqual(deck.a.tools.map((tool) => tool.id), c.order, c.name);
-    assert.deepEqual(deck.b.tools.map((tool) => tool.id), c.other, c.name);
+    assert.deepEqual(
+      deck.a.tools.map((tool) => tool.id),
+      c.order,
+      c.name,
+    );
+    assert.deepEqual(
+      deck.b.tools.map((tool) => tool.id),
+      c.other,
+      c.name,
+    );
   }
   const { doc, b } = make();
   assert.equal(moveCard(doc, b, 0), true);
-  assert.deepEqual(doc.cards.map((card) => card.id), ['b', 'a']);
+  assert.deepEqual(
+    doc.cards.map((card) => card.id),
+    ['b', 'a'],
+  );
   assert.equal(moveCard(doc, b, 0), false);
 });
 
@@ -93,11 +146,24 @@ test('repeated card and tool ids get fresh repair ids after the first occurrence
   doc.cards.push({ id: 'bad id', tools: [{ id: 't' }] });
   const repaired = sanitizeIds(doc, () => 42);
   assert.equal(repaired, 1);
-  assert.equal(dedupeIds(doc, () => 42, repaired), 3);
+  assert.equal(
+    dedupeIds(doc, () => 42, repaired),
+    3,
+  );
   const cards = cardsOf(doc);
-  assert.deepEqual(cards.map((card) => card.id), ['dup', 'card-fix-42-2', 'card-fix-42-0']);
-  assert.deepEqual(cards.flatMap(toolsOf).map((tool) => tool.id), ['t', 'tool-fix-42-1', 'tool-fix-42-3']);
-  assert.equal(dedupeIds(doc, () => 43, 0), 0, 'a deck without repeats is left alone');
+  assert.deepEqual(
+    cards.map((card) => card.id),
+    ['dup', 'card-fix-42-2', 'card-fix-42-0'],
+  );
+  assert.deepEqual(
+    cards.flatMap(toolsOf).map((tool) => tool.id),
+    ['t', 'tool-fix-42-1', 'tool-fix-42-3'],
+  );
+  assert.equal(
+    dedupeIds(doc, () => 43, 0),
+    0,
+    'a deck without repeats is left alone',
+  );
 });
 
 test('only strings are language codes', (t) => {

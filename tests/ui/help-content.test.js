@@ -104,20 +104,41 @@ test('the German help has the headings, counts, badges and actions of the help d
   const help = DE.help;
   assert.equal(help.title, '❓ Wie funktioniert Ankerpad?');
   assert.equal(help.subtitle, 'Dein persönlicher Tool-Launcher – schnell erklärt');
-  assert.equal(help.close, '✅ Verstanden – Los geht\'s!');
-  assert.deepEqual(help.sections.map((section) => section.heading), HEADINGS_DE);
+  assert.equal(help.close, "✅ Verstanden – Los geht's!");
+  assert.deepEqual(
+    help.sections.map((section) => section.heading),
+    HEADINGS_DE,
+  );
   LAYOUT.forEach((expected, i) => {
     const section = help.sections[i];
     const items = section[expected.kind];
     assert.ok(Array.isArray(items), `${HEADINGS_DE[i]} holds ${expected.kind}`);
     assert.equal(items.length, expected.count, `${HEADINGS_DE[i]}: number of ${expected.kind}`);
-    if (expected.badges) assert.deepEqual(items.map((step) => step.badge), expected.badges, `${HEADINGS_DE[i]}: badges`);
-    assert.deepEqual((section.actions ?? []).map((button) => button.action), expected.actions, `${HEADINGS_DE[i]}: actions`);
+    if (expected.badges)
+      assert.deepEqual(
+        items.map((step) => step.badge),
+        expected.badges,
+        `${HEADINGS_DE[i]}: badges`,
+      );
+    assert.deepEqual(
+      (section.actions ?? []).map((button) => button.action),
+      expected.actions,
+      `${HEADINGS_DE[i]}: actions`,
+    );
   });
-  assert.deepEqual(help.sections[8].actions.map((button) => button.label), ['📤 Exportieren', '📥 Importieren']);
-  assert.deepEqual(help.sections[9].actions.map((button) => button.label), ['🗑️ Deck leeren']);
-  assert.deepEqual(shapeOf(help).map((section) => section.warn.some(Boolean)), LAYOUT.map((_, i) => i === 9),
-    'only the clear-deck tip is a warning');
+  assert.deepEqual(
+    help.sections[8].actions.map((button) => button.label),
+    ['📤 Exportieren', '📥 Importieren'],
+  );
+  assert.deepEqual(
+    help.sections[9].actions.map((button) => button.label),
+    ['🗑️ Deck leeren'],
+  );
+  assert.deepEqual(
+    shapeOf(help).map((section) => section.warn.some(Boolean)),
+    LAYOUT.map((_, i) => i === 9),
+    'only the clear-deck tip is a warning',
+  );
 });
 
 test('each language names its own search shortcut and the support address', () => {
@@ -132,17 +153,67 @@ test('each language names its own search shortcut and the support address', () =
 test('the shape check rejects a translation that strays from German', () => {
   const mutations = [
     { name: 'a step dropped', apply: (help) => help.sections[1].steps.pop() },
-    { name: 'a badge changed', apply: (help) => { help.sections[3].steps[0].badge = 'I'; } },
-    { name: 'an action renamed', apply: (help) => { help.sections[8].actions[1].action = 'open'; } },
-    { name: 'an action missing', apply: (help) => { delete help.sections[9].actions; } },
-    { name: 'steps and tips together', apply: (help) => { help.sections[0].tips = help.sections[0].steps; } },
-    { name: 'markup in a text', apply: (help) => { help.sections[7].tips[0].text = 'Saved <b>automatically</b>'; } },
-    { name: 'an entity in a text', apply: (help) => { help.sections[4].steps[0].text = 'Tools &amp; cards'; } },
-    { name: 'an empty lead', apply: (help) => { help.sections[0].steps[0].lead = ' '; } },
-    { name: 'a misspelt field', apply: (help) => { help.sections[5].tips[0].txt = help.sections[5].tips[0].text; } },
-    { name: 'the warning lost', apply: (help) => { delete help.sections[9].tips[0].warn; } },
+    {
+      name: 'a badge changed',
+      apply: (help) => {
+        help.sections[3].steps[0].badge = 'I';
+      },
+    },
+    {
+      name: 'an action renamed',
+      apply: (help) => {
+        help.sections[8].actions[1].action = 'open';
+      },
+    },
+    {
+      name: 'an action missing',
+      apply: (help) => {
+        delete help.sections[9].actions;
+      },
+    },
+    {
+      name: 'steps and tips together',
+      apply: (help) => {
+        help.sections[0].tips = help.sections[0].steps;
+      },
+    },
+    {
+      name: 'markup in a text',
+      apply: (help) => {
+        help.sections[7].tips[0].text = 'Saved <b>automatically</b>';
+      },
+    },
+    {
+      name: 'an entity in a text',
+      apply: (help) => {
+        help.sections[4].steps[0].text = 'Tools &amp; cards';
+      },
+    },
+    {
+      name: 'an empty lead',
+      apply: (help) => {
+        help.sections[0].steps[0].lead = ' ';
+      },
+    },
+    {
+      name: 'a misspelt field',
+      apply: (help) => {
+        help.sections[5].tips[0].txt = help.sections[5].tips[0].text;
+      },
+    },
+    {
+      name: 'the warning lost',
+      apply: (help) => {
+        delete help.sections[9].tips[0].warn;
+      },
+    },
     { name: 'a section missing', apply: (help) => help.sections.splice(6, 1) },
-    { name: 'no closing button', apply: (help) => { delete help.close; } },
+    {
+      name: 'no closing button',
+      apply: (help) => {
+        delete help.close;
+      },
+    },
   ];
   for (const m of mutations) {
     const help = structuredClone(I18N.en.help);
@@ -151,18 +222,31 @@ test('the shape check rejects a translation that strays from German', () => {
   }
 });
 
-const QUOTED_111 = 'Neu: „∅ Ohne Symbol“ – Karten und Tools lassen sich bewusst ganz ohne Emoji anlegen. Gilt überall: auf der Karte, in der Suche und im Tray-Menü.';
-const QUOTED_130 = 'Einzelne Karten teilen 📤: Im Bearbeitungsmodus hat jede Karte einen 📤-Knopf, der genau diese eine Karte als Datei speichert. Der Kollege importiert sie über 📥 mit „Zusammenführen“ – seine eigenen Karten bleiben unberührt. Funktioniert auch mit älteren Ankerpad-Versionen.';
+const QUOTED_111 =
+  'Neu: „∅ Ohne Symbol“ – Karten und Tools lassen sich bewusst ganz ohne Emoji anlegen. Gilt überall: auf der Karte, in der Suche und im Tray-Menü.';
+const QUOTED_130 =
+  'Einzelne Karten teilen 📤: Im Bearbeitungsmodus hat jede Karte einen 📤-Knopf, der genau diese eine Karte als Datei speichert. Der Kollege importiert sie über 📥 mit „Zusammenführen“ – seine eigenen Karten bleiben unberührt. Funktioniert auch mit älteren Ankerpad-Versionen.';
 
 test('the changelog holds the thirteen releases in their stored, unsorted order', () => {
   const expected = [
-    ['1.3.0', '30.08.2026', 2], ['1.2.0', '30.08.2026', 1], ['1.1.3', '10.08.2026', 1],
-    ['1.1.2', '10.08.2026', 1], ['1.1.1', '10.08.2026', 2], ['1.1.0', '06.08.2026', 4],
-    ['1.0.2', '06.08.2026', 2], ['1.0.1', '22.07.2026', 2], ['1.0.0', '22.07.2026', 2],
-    ['1.5.1', '22.07.2026', 4], ['1.5.0', '22.07.2026', 4], ['1.4.1', '11.06.2026', 6],
+    ['1.3.0', '30.08.2026', 2],
+    ['1.2.0', '30.08.2026', 1],
+    ['1.1.3', '10.08.2026', 1],
+    ['1.1.2', '10.08.2026', 1],
+    ['1.1.1', '10.08.2026', 2],
+    ['1.1.0', '06.08.2026', 4],
+    ['1.0.2', '06.08.2026', 2],
+    ['1.0.1', '22.07.2026', 2],
+    ['1.0.0', '22.07.2026', 2],
+    ['1.5.1', '22.07.2026', 4],
+    ['1.5.0', '22.07.2026', 4],
+    ['1.4.1', '11.06.2026', 6],
     ['1.4.0', '22.05.2026', 5],
   ];
-  assert.deepEqual(CHANGELOG.map((entry) => [entry.version, entry.date, entry.changes.length]), expected);
+  assert.deepEqual(
+    CHANGELOG.map((entry) => [entry.version, entry.date, entry.changes.length]),
+    expected,
+  );
   for (const entry of CHANGELOG) {
     assert.match(entry.date, /^(0[1-9]|[12]\d|3[01])\.(0[1-9]|1[0-2])\.\d{4}$/, `${entry.version}: date is DD.MM.YYYY`);
     entry.changes.forEach((change, i) => assertPlainText(change, `${entry.version}.changes[${i}]`));

@@ -12,7 +12,9 @@ const hostAnswering = (answer) => {
     },
   };
 };
-const refuse = (error) => () => { throw error; };
+const refuse = (error) => () => {
+  throw error;
+};
 
 test('there is no bridge without a host that can invoke commands', () => {
   for (const host of [undefined, null, {}, { invoke: 'no function' }]) assert.equal(createHostBridge(host), null);
@@ -41,13 +43,26 @@ test('outcome records report success whatever the command returns, and failures 
   const cases = [
     { name: 'null result', answer: () => null, outcome: { success: true } },
     { name: 'any other result', answer: () => 'C:\\saved.json', outcome: { success: true } },
-    { name: 'error text', answer: refuse('Nur .exe Dateien erlaubt'), outcome: { success: false, error: 'Nur .exe Dateien erlaubt' } },
-    { name: 'error object', answer: refuse(new Error('channel closed')), outcome: { success: false, error: 'channel closed' } },
+    {
+      name: 'error text',
+      answer: refuse('Nur .exe Dateien erlaubt'),
+      outcome: { success: false, error: 'Nur .exe Dateien erlaubt' },
+    },
+    {
+      name: 'error object',
+      answer: refuse(new Error('channel closed')),
+      outcome: { success: false, error: 'channel closed' },
+    },
     { name: 'other thrown value', answer: refuse(404), outcome: { success: false, error: '404' } },
   ];
   for (const c of cases) {
     const bridge = createHostBridge(hostAnswering(c.answer));
-    for (const call of [() => bridge.saveSettings({}), () => bridge.launchExe('x'), () => bridge.openUrl('x'), () => bridge.openPath('x')]) {
+    for (const call of [
+      () => bridge.saveSettings({}),
+      () => bridge.launchExe('x'),
+      () => bridge.openUrl('x'),
+      () => bridge.openPath('x'),
+    ]) {
       assert.deepEqual(await call(), c.outcome, c.name);
     }
   }

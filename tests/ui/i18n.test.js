@@ -15,7 +15,9 @@ function uiSources(dir = UI) {
   });
 }
 
-afterEach(() => { setCurrentLang('de'); });
+afterEach(() => {
+  setCurrentLang('de');
+});
 
 test('German and English hold the same keys', () => {
   assert.deepEqual(Object.keys(I18N.en).sort(), Object.keys(I18N.de).sort());
@@ -33,8 +35,14 @@ test('every key the page looks up exists in German', () => {
 });
 
 test('every language of the list has a table, and only those', () => {
-  assert.deepEqual(LANG_LIST.map((lang) => lang.code), Object.keys(I18N));
-  assert.deepEqual(LANG_LIST.map((lang) => lang.label), ['DE', 'EN', 'FR', 'IT', 'ES', '中文']);
+  assert.deepEqual(
+    LANG_LIST.map((lang) => lang.code),
+    Object.keys(I18N),
+  );
+  assert.deepEqual(
+    LANG_LIST.map((lang) => lang.label),
+    ['DE', 'EN', 'FR', 'IT', 'ES', '中文'],
+  );
 });
 
 test('t looks up the current language, then German, then gives the key', (t_) => {

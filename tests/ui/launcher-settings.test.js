@@ -1,12 +1,6 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import {
-  DEFAULT_HOTKEY,
-  autostartOf,
-  hotkeyOf,
-  shortcutOfKeys,
-  storeHotkey,
-} from '../../ui/deck/launcher-settings.js';
+import { DEFAULT_HOTKEY, autostartOf, hotkeyOf, shortcutOfKeys, storeHotkey } from '../../ui/deck/launcher-settings.js';
 
 test('stored launcher settings fall back to their defaults', () => {
   const cases = [

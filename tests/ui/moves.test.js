@@ -1,6 +1,13 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { moveToolBefore, moveToolToEnd, moveCardBeside, stepCard, stepTool, toolToNeighbourCard } from '../../ui/deck/moves.js';
+import {
+  moveToolBefore,
+  moveToolToEnd,
+  moveCardBeside,
+  stepCard,
+  stepTool,
+  toolToNeighbourCard,
+} from '../../ui/deck/moves.js';
 
 // Card a holds 1, 2, 3 with a foreign element between them (kept where it
 // is); card b holds 4, 5; card c is empty.
@@ -14,7 +21,9 @@ const deck = () => {
     ],
   };
   const cards = Object.fromEntries(doc.cards.filter((c) => c?.id).map((c) => [c.id, c]));
-  const tools = Object.fromEntries(Object.values(cards).flatMap((c) => c.tools.filter(Boolean).map((t) => [t.id, [t, c]])));
+  const tools = Object.fromEntries(
+    Object.values(cards).flatMap((c) => c.tools.filter(Boolean).map((t) => [t.id, [t, c]])),
+  );
   return { doc, cards, tools };
 };
 const order = ({ cards }) =>
@@ -91,15 +100,43 @@ test('moves of records that left the deck, or onto ones that did, change nothing
 
 test('keyboard moves step a tool within its card, to the end of a neighbouring card, and a card along the deck', () => {
   const cases = [
-    { move: (d) => stepTool(d.doc, d.tools['2'][1], d.tools['2'][0], -1), want: { ...UNCHANGED, a: '2 1 · 3' }, why: 'up' },
-    { move: (d) => stepTool(d.doc, d.tools['2'][1], d.tools['2'][0], 1), want: { ...UNCHANGED, a: '1 · 3 2' }, why: 'down past a foreign element' },
-    { move: (d) => stepTool(d.doc, d.tools['3'][1], d.tools['3'][0], -1), want: { ...UNCHANGED, a: '1 3 2 ·' }, why: 'up past a foreign element' },
+    {
+      move: (d) => stepTool(d.doc, d.tools['2'][1], d.tools['2'][0], -1),
+      want: { ...UNCHANGED, a: '2 1 · 3' },
+      why: 'up',
+    },
+    {
+      move: (d) => stepTool(d.doc, d.tools['2'][1], d.tools['2'][0], 1),
+      want: { ...UNCHANGED, a: '1 · 3 2' },
+      why: 'down past a foreign element',
+    },
+    {
+      move: (d) => stepTool(d.doc, d.tools['3'][1], d.tools['3'][0], -1),
+      want: { ...UNCHANGED, a: '1 3 2 ·' },
+      why: 'up past a foreign element',
+    },
     { move: (d) => stepTool(d.doc, d.tools['1'][1], d.tools['1'][0], -1), want: UNCHANGED, why: 'up from the top' },
     { move: (d) => stepTool(d.doc, d.tools['5'][1], d.tools['5'][0], 1), want: UNCHANGED, why: 'down from the bottom' },
-    { move: (d) => toolToNeighbourCard(d.doc, d.tools['2'][1], d.tools['2'][0], 1), want: { a: '1 · 3', b: '4 5 2', c: '' }, why: 'right, past a foreign card' },
-    { move: (d) => toolToNeighbourCard(d.doc, d.tools['4'][1], d.tools['4'][0], -1), want: { a: '1 2 · 3 4', b: '5', c: '' }, why: 'left' },
-    { move: (d) => toolToNeighbourCard(d.doc, d.tools['5'][1], d.tools['5'][0], 1), want: { a: '1 2 · 3', b: '4', c: '5' }, why: 'into an empty card' },
-    { move: (d) => toolToNeighbourCard(d.doc, d.tools['1'][1], d.tools['1'][0], -1), want: UNCHANGED, why: 'left of the first card' },
+    {
+      move: (d) => toolToNeighbourCard(d.doc, d.tools['2'][1], d.tools['2'][0], 1),
+      want: { a: '1 · 3', b: '4 5 2', c: '' },
+      why: 'right, past a foreign card',
+    },
+    {
+      move: (d) => toolToNeighbourCard(d.doc, d.tools['4'][1], d.tools['4'][0], -1),
+      want: { a: '1 2 · 3 4', b: '5', c: '' },
+      why: 'left',
+    },
+    {
+      move: (d) => toolToNeighbourCard(d.doc, d.tools['5'][1], d.tools['5'][0], 1),
+      want: { a: '1 2 · 3', b: '4', c: '5' },
+      why: 'into an empty card',
+    },
+    {
+      move: (d) => toolToNeighbourCard(d.doc, d.tools['1'][1], d.tools['1'][0], -1),
+      want: UNCHANGED,
+      why: 'left of the first card',
+    },
   ];
   for (const c of cases) {
     const d = deck();
@@ -116,7 +153,11 @@ test('keyboard moves step a tool within its card, to the end of a neighbouring c
   ];
   for (const c of cardCases) {
     const doc = { cards: [{ id: 'A' }, { id: 'B' }, 'x', { id: 'C' }] };
-    const changed = stepCard(doc, doc.cards.find((card) => card.id === c.id), c.step);
+    const changed = stepCard(
+      doc,
+      doc.cards.find((card) => card.id === c.id),
+      c.step,
+    );
     assert.equal(doc.cards.map((card) => card.id ?? card).join(' '), c.want, `${c.id} ${c.step}`);
     assert.equal(changed, c.want !== 'A B x C', `${c.id} ${c.step} (reported change)`);
   }

@@ -37,7 +37,15 @@ test('new notes start 28 px apart and wrap after 220 px; each is a pinned 300 ×
   const starts = [];
   for (let i = 0; i < 9; i += 1) starts.push(createNote(doc, () => ms++).x);
   assert.deepEqual(starts, [120, 148, 176, 204, 232, 260, 288, 316, 124]);
-  assert.deepEqual(doc.notes[0], { id: doc.notes[0].id, content: '', x: 120, y: 120, width: 300, height: 220, pinned: true });
+  assert.deepEqual(doc.notes[0], {
+    id: doc.notes[0].id,
+    content: '',
+    x: 120,
+    y: 120,
+    width: 300,
+    height: 220,
+    pinned: true,
+  });
   assert.match(doc.notes[0].id, /^note-\d+$/);
   assert.equal(new Set(doc.notes.map((note) => note.id)).size, 9);
   const broken = { notes: 'x' };
@@ -93,7 +101,10 @@ test('drawing repairs pin, mode and items the way the document allows', () => {
   const cases = [
     { note: {}, repaired: { pinned: true, mode: 'text', items: [] } },
     { note: { pinned: 'ja', mode: 'liste', items: 'x' }, repaired: { pinned: true, mode: 'text', items: [] } },
-    { note: { pinned: false, mode: 'check', items: [{ t: 'a', d: true }] }, repaired: { pinned: false, mode: 'check', items: [{ t: 'a', d: true }] } },
+    {
+      note: { pinned: false, mode: 'check', items: [{ t: 'a', d: true }] },
+      repaired: { pinned: false, mode: 'check', items: [{ t: 'a', d: true }] },
+    },
     { note: { pinned: true, anchor: 'space' }, repaired: { pinned: false, anchor: 'space', mode: 'text', items: [] } },
   ];
   for (const c of cases) {
@@ -150,7 +161,13 @@ test('a dragged note follows the pointer within the window; a free one has no li
   const cases = [
     { note: { pinned: true }, to: { x: 1390, y: 2000 }, width: 300, scroll: { x: 0, y: 700 }, at: { x: 1200, y: 860 } },
     { note: { pinned: true }, to: { x: -20, y: -20 }, width: 150, scroll: NO_SCROLL, at: { x: 0, y: 0 } },
-    { note: { pinned: false }, to: { x: 1300, y: 880 }, width: 150, scroll: { x: 0, y: 700 }, at: { x: 1250, y: 1580 } },
+    {
+      note: { pinned: false },
+      to: { x: 1300, y: 880 },
+      width: 150,
+      scroll: { x: 0, y: 700 },
+      at: { x: 1250, y: 1580 },
+    },
     { note: { pinned: false }, to: { x: 10, y: -900 }, width: 300, scroll: { x: 0, y: 100 }, at: { x: 10, y: 0 } },
   ];
   for (const c of cases) {
@@ -169,21 +186,30 @@ test('a note released on the space is anchored by its page position, measured in
     { name: 'top edge on the bottom edge', note: { x: 150, y: 1500, pinned: false }, anchored: { x: 49, y: 599 } },
     { name: 'one below the bottom edge', note: { x: 150, y: 1501, pinned: false }, anchored: null },
     { name: 'more than 20 above', note: { x: 150, y: 879, pinned: false }, anchored: null },
-    { name: 'left of the space: only the height counts', note: { x: 0, y: 1000, pinned: false }, anchored: { x: 0, y: 99 } },
+    {
+      name: 'left of the space: only the height counts',
+      note: { x: 0, y: 1000, pinned: false },
+      anchored: { x: 0, y: 99 },
+    },
     {
       name: 'a pinned note counts by its page position',
       note: { x: 150, y: 300, pinned: true },
       scroll: { x: 0, y: 700 },
       anchored: { x: 49, y: 99 },
     },
-    { name: 'a pinned note at the same window place without scrolling stays out', note: { x: 150, y: 300, pinned: true }, anchored: null },
+    {
+      name: 'a pinned note at the same window place without scrolling stays out',
+      note: { x: 150, y: 300, pinned: true },
+      anchored: null,
+    },
   ];
   for (const c of cases) {
     const note = structuredClone(c.note);
     const doc = { notes: [note] };
     const dropped = dropOnSpace(doc, note, rect, c.scroll ?? NO_SCROLL);
     assert.equal(dropped, c.anchored !== null, c.name);
-    if (c.anchored) assert.deepEqual(note, { x: c.anchored.x, y: c.anchored.y, pinned: false, anchor: 'space' }, c.name);
+    if (c.anchored)
+      assert.deepEqual(note, { x: c.anchored.x, y: c.anchored.y, pinned: false, anchor: 'space' }, c.name);
     else assert.deepEqual(note, c.note, c.name);
   }
   const note = { x: 150, y: 1500, pinned: false };
@@ -212,7 +238,10 @@ test('the start-up migration anchors free notes on the space and passes over eve
   const before = structuredClone(doc);
   assert.equal(migrateIntoSpace(doc, rect), true);
   assert.deepEqual(doc.notes[2], { id: 'free-on', x: 199, y: 99, pinned: false, anchor: 'space' });
-  assert.deepEqual([doc.notes[0], doc.notes[1], ...doc.notes.slice(3)], [before.notes[0], before.notes[1], ...before.notes.slice(3)]);
+  assert.deepEqual(
+    [doc.notes[0], doc.notes[1], ...doc.notes.slice(3)],
+    [before.notes[0], before.notes[1], ...before.notes.slice(3)],
+  );
   assert.equal(migrateIntoSpace(doc, rect), false, 'nothing more to move');
   assert.equal(migrateIntoSpace(structuredClone(before), null), false, 'a low space takes no notes');
 });
@@ -225,7 +254,13 @@ test('the space height follows the bar within 0..3000 and pushes anchored notes 
   ];
   for (const c of drags) assert.equal(draggedSpaceHeight(c.start, c.dy), c.height);
   const doc = {
-    notes: [null, { y: 500, anchor: 'space' }, { y: 100, anchor: 'space' }, { y: 700, pinned: false }, { y: 700, pinned: true }],
+    notes: [
+      null,
+      { y: 500, anchor: 'space' },
+      { y: 100, anchor: 'space' },
+      { y: 700, pinned: false },
+      { y: 700, pinned: true },
+    ],
   };
   assert.equal(holdInSpaceHeight(doc, 300), 260);
   assert.deepEqual(
@@ -302,16 +337,45 @@ test('text and checklist convert into each other line by line', () => {
     },
     { name: 'a mark without a blank', text: '✓Brot', items: [{ t: 'Brot', d: true }], back: '✓ Brot' },
     { name: 'a mark alone', text: '✓', items: [{ t: '', d: true }], back: '✓ ' },
-    { name: 'the open mark of a copy stays in the text', text: '☐ Brot', items: [{ t: '☐ Brot', d: false }], back: '☐ Brot' },
-    { name: 'line feeds with carriage returns', text: 'a\r\nb\r\n', items: [{ t: 'a', d: false }, { t: 'b', d: false }], back: 'a\nb' },
-    { name: 'markup stays text', text: '<img src=x onerror=alert(1)>', items: [{ t: '<img src=x onerror=alert(1)>', d: false }], back: '<img src=x onerror=alert(1)>' },
+    {
+      name: 'the open mark of a copy stays in the text',
+      text: '☐ Brot',
+      items: [{ t: '☐ Brot', d: false }],
+      back: '☐ Brot',
+    },
+    {
+      name: 'line feeds with carriage returns',
+      text: 'a\r\nb\r\n',
+      items: [
+        { t: 'a', d: false },
+        { t: 'b', d: false },
+      ],
+      back: 'a\nb',
+    },
+    {
+      name: 'markup stays text',
+      text: '<img src=x onerror=alert(1)>',
+      items: [{ t: '<img src=x onerror=alert(1)>', d: false }],
+      back: '<img src=x onerror=alert(1)>',
+    },
   ];
   for (const c of cases) {
     assert.deepEqual(parseChecklist(c.text), c.items, c.name);
     assert.equal(printChecklist(c.items), c.back, c.name);
-    assert.deepEqual(parseChecklist(printChecklist(c.items)), c.items.filter((item) => item.t !== '' || item.d), c.name);
+    assert.deepEqual(
+      parseChecklist(printChecklist(c.items)),
+      c.items.filter((item) => item.t !== '' || item.d),
+      c.name,
+    );
   }
-  assert.equal(printChecklist([{ t: '', d: false }, { t: 'x', d: false }]), '\nx', 'an empty item becomes an empty line');
+  assert.equal(
+    printChecklist([
+      { t: '', d: false },
+      { t: 'x', d: false },
+    ]),
+    '\nx',
+    'an empty item becomes an empty line',
+  );
 });
 
 test('switching the mode fills the other form and keeps both in the record', () => {

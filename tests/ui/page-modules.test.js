@@ -19,6 +19,8 @@ function modulesUnder(dir) {
 test('the page preloads every interface module besides its entry point, and nothing else', () => {
   const html = fs.readFileSync(path.join(UI, 'index.html'), 'utf8');
   const preloaded = [...html.matchAll(/<link rel="modulepreload" href="([^"]+)">/g)].map((m) => m[1]).sort();
-  const modules = modulesUnder(UI).filter((m) => m !== 'main.js').sort();
+  const modules = modulesUnder(UI)
+    .filter((m) => m !== 'main.js')
+    .sort();
   assert.deepEqual(preloaded, modules);
 });

@@ -5,7 +5,16 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import fc from 'fast-check';
-import { validateImportShape, applyImport, regenerateNoteIds, deckExport, cardExport, deckCounts, fileCounts, wellFormed } from '../../ui/deck/transfer.js';
+import {
+  validateImportShape,
+  applyImport,
+  regenerateNoteIds,
+  deckExport,
+  cardExport,
+  deckCounts,
+  fileCounts,
+  wellFormed,
+} from '../../ui/deck/transfer.js';
 import { loadDocument, sanitizeIds, dedupeIds } from '../../ui/deck/document.js';
 import { moveTool, moveCard } from '../../ui/deck/edits.js';
 import { moveToolBefore, moveToolToEnd, moveCardBeside } from '../../ui/deck/moves.js';
@@ -23,11 +32,27 @@ const RUNS = { numRuns: 300 };
 const text = fc.oneof(
   fc.string(),
   fc.string({ unit: 'binary' }),
-  fc.constantFrom('', ' ', '"C:\\Apps\\x.exe"', 'https://a.example/', '\\\\srv\\share', '\ud83d', '🧰', 'Büro', 'tool-1'),
+  fc.constantFrom(
+    '',
+    ' ',
+    '"C:\\Apps\\x.exe"',
+    'https://a.example/',
+    '\\\\srv\\share',
+    '\ud83d',
+    '🧰',
+    'Büro',
+    'tool-1',
+  ),
 );
 const id = fc.oneof(text, fc.constantFrom('tool-1', 'tool-2', 'card-1', 'card-2', 'bad id', ''), fc.integer());
 const tool = fc.record(
-  { id, icon: fc.oneof(text, fc.constant(undefined)), name: fc.oneof(text, fc.integer(), fc.constant(null)), url: fc.oneof(text, fc.integer()), type: text },
+  {
+    id,
+    icon: fc.oneof(text, fc.constant(undefined)),
+    name: fc.oneof(text, fc.integer(), fc.constant(null)),
+    url: fc.oneof(text, fc.integer()),
+    type: text,
+  },
   { requiredKeys: [] },
 );
 const card = fc.record(
@@ -55,13 +80,28 @@ const note = fc.record(
   { requiredKeys: [] },
 );
 const file = fc.oneof(
-  fc.record({ cards: fc.array(fc.oneof(card, card, fc.anything())), notes: fc.oneof(fc.array(note), fc.anything()) }, { requiredKeys: ['cards'] }),
+  fc.record(
+    { cards: fc.array(fc.oneof(card, card, fc.anything())), notes: fc.oneof(fc.array(note), fc.anything()) },
+    { requiredKeys: ['cards'] },
+  ),
   fc.anything(),
 );
 // A deck as the page holds it after loading: valid records, plus elements
 // that are no records and must be carried along.
-const validTool = fc.record({ id: fc.constantFrom('t1', 't2', 't3', 't4', 't5'), icon: text, name: text, url: text, type: fc.constant('link') });
-const validCard = fc.record({ id: fc.constantFrom('c1', 'c2', 'c3'), icon: text, title: text, color: text, tools: fc.array(fc.oneof(validTool, validTool, fc.constant(null)), { maxLength: 5 }) });
+const validTool = fc.record({
+  id: fc.constantFrom('t1', 't2', 't3', 't4', 't5'),
+  icon: text,
+  name: text,
+  url: text,
+  type: fc.constant('link'),
+});
+const validCard = fc.record({
+  id: fc.constantFrom('c1', 'c2', 'c3'),
+  icon: text,
+  title: text,
+  color: text,
+  tools: fc.array(fc.oneof(validTool, validTool, fc.constant(null)), { maxLength: 5 }),
+});
 // Edits change the deck in place: each run works on its own copy, so that
 // fast-check can shrink a failing case from the values it generated.
 const deck = fc
@@ -87,7 +127,11 @@ const allIds = (doc) => {
 };
 const unique = (list) => new Set(list).size === list.length;
 // Everything of a deck, as a sorted list, to tell that a move lost or doubled nothing.
-const contents = (doc) => (Array.isArray(doc.cards) ? doc.cards : []).flatMap((c) => [c, ...(isRecord(c) && Array.isArray(c.tools) ? c.tools : [])]);
+const contents = (doc) =>
+  (Array.isArray(doc.cards) ? doc.cards : []).flatMap((c) => [
+    c,
+    ...(isRecord(c) && Array.isArray(c.tools) ? c.tools : []),
+  ]);
 const sameElements = (a, b) => a.length === b.length && a.every((x) => b.includes(x)) && b.every((x) => a.includes(x));
 
 // ---- Properties -----------------------------------------------------------
@@ -137,7 +181,9 @@ test('export, then import (replace, with notes), loses nothing of the valid cont
   fc.assert(
     fc.property(stored, fc.boolean(), (doc, share) => {
       const files = share
-        ? cardsOf(doc).slice(0, 1).map((c) => cardExport(c, { ms: 0, unnamed: UNNAMED }))
+        ? cardsOf(doc)
+            .slice(0, 1)
+            .map((c) => cardExport(c, { ms: 0, unnamed: UNNAMED }))
         : [deckExport(doc, { includeNotes: true, ms: 0, unnamed: UNNAMED })];
       for (const file of files) {
         const data = JSON.parse(file.contents);
@@ -148,19 +194,32 @@ test('export, then import (replace, with notes), loses nothing of the valid cont
         assert.equal(target.cards.length, kept.length, 'every card');
         if (!share) {
           const counts = deckCounts(doc);
-          assert.deepEqual([counts.cards, counts.tools], [fileCounts(data).cards, fileCounts(data).tools], 'summary and preview agree');
-          assert.equal(counts.tools, target.cards.reduce((sum, c) => sum + c.tools.length, 0), 'the summary counts what arrives');
+          assert.deepEqual(
+            [counts.cards, counts.tools],
+            [fileCounts(data).cards, fileCounts(data).tools],
+            'summary and preview agree',
+          );
+          assert.equal(
+            counts.tools,
+            target.cards.reduce((sum, c) => sum + c.tools.length, 0),
+            'the summary counts what arrives',
+          );
         }
         kept.forEach((before, i) => {
           const after = target.cards[i];
           if (typeof before.title === 'string' && before.title !== '') sameText(after.title, before.title, 'title');
-          else assert.ok(after.title === UNNAMED || after.title === String(before.title), 'a card without title gets the label');
+          else
+            assert.ok(
+              after.title === UNNAMED || after.title === String(before.title),
+              'a card without title gets the label',
+            );
           sameText(after.icon, before.icon, 'card icon');
           sameText(after.color, before.color, 'colour');
           const tools = toolsOf(before);
           assert.equal(after.tools.length, tools.length, 'every tool');
           tools.forEach((tool, j) => {
-            if (typeof tool.name === 'string' && tool.name !== '') sameText(after.tools[j].name, tool.name, 'tool name');
+            if (typeof tool.name === 'string' && tool.name !== '')
+              sameText(after.tools[j].name, tool.name, 'tool name');
             sameText(after.tools[j].icon, tool.icon, 'tool icon');
             if (typeof tool.url === 'string') sameText(after.tools[j].url, stripEnclosingQuotes(tool.url), 'target');
           });
@@ -196,26 +255,29 @@ test('imported notes always have finite positions and sizes and known modes', ()
 
 test('id repair: any loaded document gets rule-abiding, unique ids; valid unique ids and every element stay', () => {
   fc.assert(
-    fc.property(fc.oneof(file, fc.record({ cards: fc.array(fc.oneof(card, fc.anything()), { minLength: 1 }) })), (generated) => {
-      const doc = loadDocument(structuredClone(generated));
-      const elementsBefore = Array.isArray(doc.cards) ? [...doc.cards] : [];
-      const validBefore = new Map();
-      const seen = new Set();
-      for (const c of cardsOf(doc)) {
-        if (typeof c.id === 'string' && ID_RULE.test(c.id) && !seen.has(c.id)) validBefore.set(c, c.id);
-        seen.add(c.id);
-      }
-      const repaired = sanitizeIds(doc, () => 1700000000000);
-      dedupeIds(doc, () => 1700000000000, repaired);
-      const ids = allIds(doc);
-      for (const value of [...ids.cards, ...ids.tools]) assert.match(value, ID_RULE);
-      assert.ok(unique(ids.cards), 'card ids unique');
-      assert.ok(unique(ids.tools), 'tool ids unique');
-      assert.deepEqual(doc.cards, elementsBefore.length ? doc.cards : [], 'cards stay an array');
-      assert.equal(doc.cards.length, elementsBefore.length, 'no element of the deck lost');
-      doc.cards.forEach((c, i) => assert.equal(c, elementsBefore[i], 'every element in its place'));
-      for (const [c, value] of validBefore) assert.equal(c.id, value, 'a valid first id is kept');
-    }),
+    fc.property(
+      fc.oneof(file, fc.record({ cards: fc.array(fc.oneof(card, fc.anything()), { minLength: 1 }) })),
+      (generated) => {
+        const doc = loadDocument(structuredClone(generated));
+        const elementsBefore = Array.isArray(doc.cards) ? [...doc.cards] : [];
+        const validBefore = new Map();
+        const seen = new Set();
+        for (const c of cardsOf(doc)) {
+          if (typeof c.id === 'string' && ID_RULE.test(c.id) && !seen.has(c.id)) validBefore.set(c, c.id);
+          seen.add(c.id);
+        }
+        const repaired = sanitizeIds(doc, () => 1700000000000);
+        dedupeIds(doc, () => 1700000000000, repaired);
+        const ids = allIds(doc);
+        for (const value of [...ids.cards, ...ids.tools]) assert.match(value, ID_RULE);
+        assert.ok(unique(ids.cards), 'card ids unique');
+        assert.ok(unique(ids.tools), 'tool ids unique');
+        assert.deepEqual(doc.cards, elementsBefore.length ? doc.cards : [], 'cards stay an array');
+        assert.equal(doc.cards.length, elementsBefore.length, 'no element of the deck lost');
+        doc.cards.forEach((c, i) => assert.equal(c, elementsBefore[i], 'every element in its place'));
+        for (const [c, value] of validBefore) assert.equal(c.id, value, 'a valid first id is kept');
+      },
+    ),
     RUNS,
   );
 });
@@ -264,20 +326,26 @@ test('moves: any move of any card or tool, in the deck or not, keeps every card 
 test('note clamps: any stored position and any window keep a note finite and grabbable', () => {
   const size = fc.record({ width: fc.integer({ min: 0, max: 4000 }), height: fc.integer({ min: 0, max: 4000 }) });
   fc.assert(
-    fc.property(note, size, fc.option(size, { nil: null }), fc.integer({ min: 0, max: 5000 }), (raw, viewport, space, width) => {
-      const n = { ...raw };
-      repairNote(n);
-      assert.ok(['text', 'check'].includes(n.mode));
-      assert.ok(Array.isArray(n.items));
-      const clamped = clampToViewport(raw.x, raw.y, width, viewport);
-      for (const value of [clamped.x, clamped.y]) assert.ok(Number.isFinite(value) && value >= 0);
-      assert.ok(clamped.x <= Math.max(0, viewport.width - Math.min(width, 200)), 'the grab area stays in the window');
-      assert.ok(clamped.y <= Math.max(0, viewport.height - 40));
-      const drawn = drawnPosition(n, viewport, space);
-      assert.ok(Number.isFinite(drawn.x) && Number.isFinite(drawn.y) && drawn.x >= 0 && drawn.y >= 0);
-      const held = reclampNote(n, width, viewport, space);
-      assert.ok(Number.isFinite(held.x) && held.x >= 0);
-    }),
+    fc.property(
+      note,
+      size,
+      fc.option(size, { nil: null }),
+      fc.integer({ min: 0, max: 5000 }),
+      (raw, viewport, space, width) => {
+        const n = { ...raw };
+        repairNote(n);
+        assert.ok(['text', 'check'].includes(n.mode));
+        assert.ok(Array.isArray(n.items));
+        const clamped = clampToViewport(raw.x, raw.y, width, viewport);
+        for (const value of [clamped.x, clamped.y]) assert.ok(Number.isFinite(value) && value >= 0);
+        assert.ok(clamped.x <= Math.max(0, viewport.width - Math.min(width, 200)), 'the grab area stays in the window');
+        assert.ok(clamped.y <= Math.max(0, viewport.height - 40));
+        const drawn = drawnPosition(n, viewport, space);
+        assert.ok(Number.isFinite(drawn.x) && Number.isFinite(drawn.y) && drawn.x >= 0 && drawn.y >= 0);
+        const held = reclampNote(n, width, viewport, space);
+        assert.ok(Number.isFinite(held.x) && held.x >= 0);
+      },
+    ),
     RUNS,
   );
 });

@@ -53,8 +53,20 @@ test('saveData sends the document as it was when the save started', async (t) =>
 
 test('save failures show one message per run, log every time and retry with the latest document', async (t) => {
   const cases = [
-    { name: 'host refuses with its text', handler: () => { throw 'Zugriff verweigert'; }, error: 'Zugriff verweigert' },
-    { name: 'host refuses without a text', handler: () => { throw ''; }, error: 'Speichern wurde vom Backend abgelehnt' },
+    {
+      name: 'host refuses with its text',
+      handler: () => {
+        throw 'Zugriff verweigert';
+      },
+      error: 'Zugriff verweigert',
+    },
+    {
+      name: 'host refuses without a text',
+      handler: () => {
+        throw '';
+      },
+      error: 'Speichern wurde vom Backend abgelehnt',
+    },
   ];
   for (const c of cases) {
     const { messages, errors } = captureMessages(t);

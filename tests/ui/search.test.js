@@ -53,7 +53,11 @@ test('records with missing or non-text fields never match a non-empty query', ()
 test('the no-hits text takes the query literally, replacement patterns included', () => {
   const template = '🔍 Kein Treffer für „{q}“ – Enter startet sonst den ersten Treffer';
   for (const query of ['$&', "$'", '$`', '$$', '{q}', '<b>x</b>']) {
-    assert.equal(fillQuery(template, query), `🔍 Kein Treffer für „${query}“ – Enter startet sonst den ersten Treffer`, query);
+    assert.equal(
+      fillQuery(template, query),
+      `🔍 Kein Treffer für „${query}“ – Enter startet sonst den ersten Treffer`,
+      query,
+    );
   }
 });
 
@@ -91,11 +95,19 @@ test('hits are ranked: name start, word start, inside the name, target, card tit
   const index = indexDeck(deck);
   const ids = (picker) => index.tools.map((entry, i) => picker(i) && entry.tool.id).filter(Boolean);
   const cases = [
-    { query: 'len', best: 'start', ranked: ['start', 'start-later', 'word', 'word-after-dash', 'in-name', 'target', 'by-card'] },
+    {
+      query: 'len',
+      best: 'start',
+      ranked: ['start', 'start-later', 'word', 'word-after-dash', 'in-name', 'target', 'by-card'],
+    },
     { query: 'lenker', best: 'word-after-dash', ranked: ['word-after-dash', 'by-card'] },
     { query: 'kung', best: 'word', ranked: ['word'] },
     { query: 'example', best: 'in-name', ranked: ['in-name', 'target'] },
-    { query: '', best: 'in-name', ranked: ['in-name', 'target', 'word', 'start', 'start-later', 'by-card', 'word-after-dash'] },
+    {
+      query: '',
+      best: 'in-name',
+      ranked: ['in-name', 'target', 'word', 'start', 'start-later', 'by-card', 'word-after-dash'],
+    },
     { query: 'nichts', best: null, ranked: [] },
   ];
   for (const c of cases) {

@@ -13,8 +13,15 @@ test('the global shortcut refuses the combinations other programs and the deskto
 
 test('every reason the rule gives has a case in the shared table', () => {
   const reasons = new Set(cases.map((c) => c.reason).filter(Boolean));
-  assert.deepEqual(
-    [...reasons].sort(),
-    ['clipboard', 'close', 'editing', 'modifier', 'save', 'select', 'switch', 'system', 'undo'],
-  );
+  assert.deepEqual([...reasons].sort(), [
+    'clipboard',
+    'close',
+    'editing',
+    'modifier',
+    'save',
+    'select',
+    'switch',
+    'system',
+    'undo',
+  ]);
 });

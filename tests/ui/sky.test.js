@@ -26,9 +26,21 @@ test('star counts follow the window area per layer, rounded and kept within 14 t
 
 test('the sky size takes the larger of window and page sizes, and stands in for a zero size', () => {
   const cases = [
-    { name: 'window larger', sizes: { innerWidth: 1400, innerHeight: 900, clientWidth: 1385, clientHeight: 900 }, want: { width: 1400, height: 900 } },
-    { name: 'page larger', sizes: { innerWidth: 800, innerHeight: 600, clientWidth: 900, clientHeight: 650 }, want: { width: 900, height: 650 } },
-    { name: 'not laid out yet', sizes: { innerWidth: 0, innerHeight: 0, clientWidth: 0, clientHeight: 0 }, want: { width: 1280, height: 800 } },
+    {
+      name: 'window larger',
+      sizes: { innerWidth: 1400, innerHeight: 900, clientWidth: 1385, clientHeight: 900 },
+      want: { width: 1400, height: 900 },
+    },
+    {
+      name: 'page larger',
+      sizes: { innerWidth: 800, innerHeight: 600, clientWidth: 900, clientHeight: 650 },
+      want: { width: 900, height: 650 },
+    },
+    {
+      name: 'not laid out yet',
+      sizes: { innerWidth: 0, innerHeight: 0, clientWidth: 0, clientHeight: 0 },
+      want: { width: 1280, height: 800 },
+    },
     { name: 'only the height is zero', sizes: { innerWidth: 500, innerHeight: 0 }, want: { width: 500, height: 800 } },
   ];
   for (const c of cases) assert.deepEqual(skySize(c.sizes), c.want, c.name);
@@ -81,7 +93,10 @@ test('each colour of a layer is drawn with its own share of the chances', () => 
   const draws = [1 / 6, 3 / 6, 5 / 6];
   const random = sequence(...draws.flatMap((d) => [0, 0, d]));
   const stars = parse(starShadows(3, 10, 10, ['white', 'white', '#cce'], random));
-  assert.deepEqual(stars.map((s) => s.colour), ['white', 'white', '#cce']);
+  assert.deepEqual(
+    stars.map((s) => s.colour),
+    ['white', 'white', '#cce'],
+  );
 });
 
 test('a layer without stars draws none', () => {

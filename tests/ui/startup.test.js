@@ -7,8 +7,19 @@ import { saveData } from '../../ui/deck/save.js';
 import { setDeadMarkPainter } from '../../ui/deck/dead-check.js';
 import { resetState, fakeHost, captureMessages } from './support.js';
 
-const PAGE_STEPS = ['buildSymbolGrids', 'fillLangSelect', 'showVersion', 'applyTheme', 'showPage',
-  'applyNotesSpace', 'applyLang', 'generateStars', 'render', 'migrateNotesIntoSpace', 'renderNotes'];
+const PAGE_STEPS = [
+  'buildSymbolGrids',
+  'fillLangSelect',
+  'showVersion',
+  'applyTheme',
+  'showPage',
+  'applyNotesSpace',
+  'applyLang',
+  'generateStars',
+  'render',
+  'migrateNotesIntoSpace',
+  'renderNotes',
+];
 
 /** Page steps that record their order, their arguments and the host calls made so far. */
 function recordingPage(host, overrides = {}) {
@@ -30,26 +41,46 @@ beforeEach(() => {
 
 test('the page steps run in their order, and the type migration is saved before the theme is shown', async (t) => {
   captureMessages(t);
-  const stored = { theme: 'night', cards: [{ id: 'c1', title: 'A', tools: [{ id: 't1', url: '"C:\\A\\a.exe"', type: 'path' }] }] };
-  const host = fakeHost({ load_settings: () => structuredClone(stored), check_paths: (args) => args.paths.map(() => true) });
+  const stored = {
+    theme: 'night',
+    cards: [{ id: 'c1', title: 'A', tools: [{ id: 't1', url: '"C:\\A\\a.exe"', type: 'path' }] }],
+  };
+  const host = fakeHost({
+    load_settings: () => structuredClone(stored),
+    check_paths: (args) => args.paths.map(() => true),
+  });
   const { page, log, step } = recordingPage(host);
   await runStartup(page);
-  assert.deepEqual(log.map((entry) => entry.name), PAGE_STEPS);
+  assert.deepEqual(
+    log.map((entry) => entry.name),
+    PAGE_STEPS,
+  );
   assert.deepEqual(step('showVersion').args, ['v1.3.0']);
   assert.deepEqual(step('applyTheme').args, [true]);
   assert.deepEqual(step('applyLang').args, ['de'], 'a document without a language starts in German');
   assert.deepEqual(step('applyTheme').hostCalls, ['load_settings', 'save_settings']);
-  assert.deepEqual(host.commands('save_settings')[0].args.data.cards[0].tools[0], { id: 't1', url: 'C:\\A\\a.exe', type: 'local' });
+  assert.deepEqual(host.commands('save_settings')[0].args.data.cards[0].tools[0], {
+    id: 't1',
+    url: 'C:\\A\\a.exe',
+    type: 'local',
+  });
   assert.deepEqual(host.calls.at(-1).command, 'check_paths', 'the dead-link check is the last step');
 });
 
 test('a start that changed nothing writes nothing', async (t) => {
   captureMessages(t);
-  const stored = { lang: 'en', cards: [{ id: 'c1', title: 'A', tools: [{ id: 't1', url: 'https://example.org', type: 'link' }] }], notes: [] };
+  const stored = {
+    lang: 'en',
+    cards: [{ id: 'c1', title: 'A', tools: [{ id: 't1', url: 'https://example.org', type: 'link' }] }],
+    notes: [],
+  };
   const host = fakeHost({ load_settings: () => structuredClone(stored) });
   await runStartup(recordingPage(host).page);
   await saveData();
-  assert.deepEqual(host.calls.map((call) => call.command), ['load_settings']);
+  assert.deepEqual(
+    host.calls.map((call) => call.command),
+    ['load_settings'],
+  );
 });
 
 test('the notes migration is saved and waited for before the notes are drawn', async (t) => {
@@ -68,7 +99,10 @@ test('the notes migration is saved and waited for before the notes are drawn', a
 
 test('a page started hidden places its notes only at its first show, and the rest of the start does not wait for it', async (t) => {
   captureMessages(t);
-  const host = fakeHost({ load_settings: () => ({ cards: [{ id: 'c1', title: 'A', tools: [{ id: 't1', url: 'C:\\a.exe' }] }], notes: [] }), check_paths: (args) => args.paths.map(() => true) });
+  const host = fakeHost({
+    load_settings: () => ({ cards: [{ id: 'c1', title: 'A', tools: [{ id: 't1', url: 'C:\\a.exe' }] }], notes: [] }),
+    check_paths: (args) => args.paths.map(() => true),
+  });
   const { page, log } = recordingPage(host);
   let show = null;
   page.whenShown = (placeNotes) => {
@@ -77,7 +111,10 @@ test('a page started hidden places its notes only at its first show, and the res
   await runStartup(page);
   const names = () => log.map((entry) => entry.name);
   assert.ok(names().includes('render'));
-  assert.ok(!names().includes('migrateNotesIntoSpace') && !names().includes('renderNotes'), 'nothing of the notes is measured while hidden');
+  assert.ok(
+    !names().includes('migrateNotesIntoSpace') && !names().includes('renderNotes'),
+    'nothing of the notes is measured while hidden',
+  );
   assert.ok(show, 'the notes wait for the show');
   await show();
   assert.deepEqual(names().slice(-2), ['migrateNotesIntoSpace', 'renderNotes']);
@@ -86,7 +123,11 @@ test('a page started hidden places its notes only at its first show, and the res
 test('a failing migration is logged and the start goes on', async (t) => {
   const { errors } = captureMessages(t);
   const host = fakeHost({ load_settings: () => ({ cards: [] }) });
-  const { page, log } = recordingPage(host, { migrateNotesIntoSpace: () => { throw new Error('kaputt'); } });
+  const { page, log } = recordingPage(host, {
+    migrateNotesIntoSpace: () => {
+      throw new Error('kaputt');
+    },
+  });
   await runStartup(page);
   assert.equal(log.at(-1).name, 'renderNotes');
   assert.ok(errors.some((line) => line.startsWith('Notiz-Migration:') && line.includes('kaputt')));
@@ -94,7 +135,11 @@ test('a failing migration is logged and the start goes on', async (t) => {
 
 test('when the load command fails the page starts empty, says so once and never saves in that run', async (t) => {
   const { messages } = captureMessages(t);
-  const host = fakeHost({ load_settings: () => { throw 'Kanal nicht verfügbar'; } });
+  const host = fakeHost({
+    load_settings: () => {
+      throw 'Kanal nicht verfügbar';
+    },
+  });
   await runStartup(recordingPage(host).page);
   assert.deepEqual(state.appData, { cards: [], notes: [] });
   assert.equal(messages.length, 1);

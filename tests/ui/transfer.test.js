@@ -71,8 +71,16 @@ test('imported cards and tools keep only known members, texts only, with the def
       card: { title: 'A', color: 7, tools: [] },
       expect: { icon: '📁', title: 'A', color: '', tools: [] },
     },
-    { name: 'an empty icon stays empty', card: { icon: '', title: 'A', tools: [] }, expect: { icon: '', title: 'A', color: '', tools: [] } },
-    { name: 'a number as title becomes its text', card: { title: 2026, tools: [] }, expect: { icon: '📁', title: '2026', color: '', tools: [] } },
+    {
+      name: 'an empty icon stays empty',
+      card: { icon: '', title: 'A', tools: [] },
+      expect: { icon: '', title: 'A', color: '', tools: [] },
+    },
+    {
+      name: 'a number as title becomes its text',
+      card: { title: 2026, tools: [] },
+      expect: { icon: '📁', title: '2026', color: '', tools: [] },
+    },
     {
       name: 'a lone surrogate in a title',
       card: { title: 'A\uD83D B \uDE00', tools: [] },
@@ -88,25 +96,77 @@ test('imported cards and tools keep only known members, texts only, with the def
 
 test('imported tools: names, symbols and cleaned targets', () => {
   const cases = [
-    { name: 'a complete link', tool: { id: 'x', icon: '🌍', name: 'Wiki', url: 'https://wiki/', type: 'path', extra: 1 }, expect: { icon: '🌍', name: 'Wiki', url: 'https://wiki/', type: 'link' } },
-    { name: 'no icon', tool: { name: 'A', url: 'https://a/' }, expect: { icon: '🔗', name: 'A', url: 'https://a/', type: 'link' } },
-    { name: 'an empty icon', tool: { icon: '', name: 'A', url: 'https://a/' }, expect: { icon: '', name: 'A', url: 'https://a/', type: 'link' } },
+    {
+      name: 'a complete link',
+      tool: { id: 'x', icon: '🌍', name: 'Wiki', url: 'https://wiki/', type: 'path', extra: 1 },
+      expect: { icon: '🌍', name: 'Wiki', url: 'https://wiki/', type: 'link' },
+    },
+    {
+      name: 'no icon',
+      tool: { name: 'A', url: 'https://a/' },
+      expect: { icon: '🔗', name: 'A', url: 'https://a/', type: 'link' },
+    },
+    {
+      name: 'an empty icon',
+      tool: { icon: '', name: 'A', url: 'https://a/' },
+      expect: { icon: '', name: 'A', url: 'https://a/', type: 'link' },
+    },
     { name: 'no name', tool: { url: 'C:\\A' }, expect: { icon: '🔗', name: 'Unbenannt', url: 'C:\\A', type: 'path' } },
-    { name: 'an empty name', tool: { name: '', url: 'C:\\A' }, expect: { icon: '🔗', name: 'Unbenannt', url: 'C:\\A', type: 'path' } },
+    {
+      name: 'an empty name',
+      tool: { name: '', url: 'C:\\A' },
+      expect: { icon: '🔗', name: 'Unbenannt', url: 'C:\\A', type: 'path' },
+    },
     { name: 'name 0', tool: { name: 0 }, expect: { icon: '🔗', name: 'Unbenannt', url: '', type: 'local' } },
     { name: 'name false', tool: { name: false }, expect: { icon: '🔗', name: 'Unbenannt', url: '', type: 'local' } },
-    { name: 'an object as name', tool: { name: { x: 1 } }, expect: { icon: '🔗', name: 'Unbenannt', url: '', type: 'local' } },
-    { name: 'a list as name', tool: { name: ['A'] }, expect: { icon: '🔗', name: 'Unbenannt', url: '', type: 'local' } },
+    {
+      name: 'an object as name',
+      tool: { name: { x: 1 } },
+      expect: { icon: '🔗', name: 'Unbenannt', url: '', type: 'local' },
+    },
+    {
+      name: 'a list as name',
+      tool: { name: ['A'] },
+      expect: { icon: '🔗', name: 'Unbenannt', url: '', type: 'local' },
+    },
     { name: 'a number as name', tool: { name: 7.5 }, expect: { icon: '🔗', name: '7.5', url: '', type: 'local' } },
-    { name: 'a link with blanks around it', tool: { name: 'A', url: ' https://x/ ' }, expect: { icon: '🔗', name: 'A', url: 'https://x/', type: 'link' } },
-    { name: 'a quoted program', tool: { name: 'A', url: ' "C:\\Tools\\a.exe" ' }, expect: { icon: '🔗', name: 'A', url: 'C:\\Tools\\a.exe', type: 'local' } },
-    { name: 'a blank target', tool: { name: 'A', url: '   ' }, expect: { icon: '🔗', name: 'A', url: '', type: 'local' } },
-    { name: 'a link type with a folder target', tool: { name: 'A', url: 'C:\\Tools', type: 'link' }, expect: { icon: '🔗', name: 'A', url: 'C:\\Tools', type: 'path' } },
-    { name: 'a number as target', tool: { name: 'A', url: 5 }, expect: { icon: '🔗', name: 'A', url: '', type: 'local' } },
-    { name: 'an object as target', tool: { name: 'A', url: { href: 'https://x' } }, expect: { icon: '🔗', name: 'A', url: '', type: 'local' } },
+    {
+      name: 'a link with blanks around it',
+      tool: { name: 'A', url: ' https://x/ ' },
+      expect: { icon: '🔗', name: 'A', url: 'https://x/', type: 'link' },
+    },
+    {
+      name: 'a quoted program',
+      tool: { name: 'A', url: ' "C:\\Tools\\a.exe" ' },
+      expect: { icon: '🔗', name: 'A', url: 'C:\\Tools\\a.exe', type: 'local' },
+    },
+    {
+      name: 'a blank target',
+      tool: { name: 'A', url: '   ' },
+      expect: { icon: '🔗', name: 'A', url: '', type: 'local' },
+    },
+    {
+      name: 'a link type with a folder target',
+      tool: { name: 'A', url: 'C:\\Tools', type: 'link' },
+      expect: { icon: '🔗', name: 'A', url: 'C:\\Tools', type: 'path' },
+    },
+    {
+      name: 'a number as target',
+      tool: { name: 'A', url: 5 },
+      expect: { icon: '🔗', name: 'A', url: '', type: 'local' },
+    },
+    {
+      name: 'an object as target',
+      tool: { name: 'A', url: { href: 'https://x' } },
+      expect: { icon: '🔗', name: 'A', url: '', type: 'local' },
+    },
     { name: 'a tool that is null', tool: null, expect: { icon: '🔗', name: 'Unbenannt', url: '', type: 'local' } },
     { name: 'a tool that is a number', tool: 3, expect: { icon: '🔗', name: 'Unbenannt', url: '', type: 'local' } },
-    { name: 'lone surrogates, a pair kept', tool: { name: '\uDC00😀\uD800', url: 'C:\\\uD800' }, expect: { icon: '🔗', name: '\uFFFD😀\uFFFD', url: 'C:\\\uFFFD', type: 'path' } },
+    {
+      name: 'lone surrogates, a pair kept',
+      tool: { name: '\uDC00😀\uD800', url: 'C:\\\uD800' },
+      expect: { icon: '🔗', name: '\uFFFD😀\uFFFD', url: 'C:\\\uFFFD', type: 'path' },
+    },
   ];
   for (const c of cases) {
     const [{ tools }] = regenerateIds([{ title: 'K', tools: [c.tool] }]);
@@ -117,7 +177,18 @@ test('imported tools: names, symbols and cleaned targets', () => {
 
 test('imported notes take the defaults and keep only known members', () => {
   const pairAtCut = `${'a'.repeat(59)}😀`;
-  const defaults = { title: '', content: '', mode: 'text', anchor: '', items: [], x: 100, y: 100, width: 300, height: 220, pinned: true };
+  const defaults = {
+    title: '',
+    content: '',
+    mode: 'text',
+    anchor: '',
+    items: [],
+    x: 100,
+    y: 100,
+    width: 300,
+    height: 220,
+    pinned: true,
+  };
   const big = JSON.parse('{"x":1e400}');
   const cases = [
     { name: 'an empty note', note: {}, expect: defaults },
@@ -126,14 +197,35 @@ test('imported notes take the defaults and keep only known members', () => {
     {
       name: 'a complete checklist on the notes space',
       note: {
-        id: 'n1', title: 'Liste', content: 'x', mode: 'check', anchor: 'space', extra: true,
+        id: 'n1',
+        title: 'Liste',
+        content: 'x',
+        mode: 'check',
+        anchor: 'space',
+        extra: true,
         items: [{ t: 'a', d: true }, { t: 'b', d: 'yes' }, null, { t: 5, d: 1 }],
-        x: 10.5, y: -3, width: 200, height: 0, pinned: false,
+        x: 10.5,
+        y: -3,
+        width: 200,
+        height: 0,
+        pinned: false,
       },
       expect: {
-        title: 'Liste', content: 'x', mode: 'check', anchor: 'space',
-        items: [{ t: 'a', d: true }, { t: 'b', d: false }, { t: '', d: false }, { t: '', d: false }],
-        x: 10.5, y: -3, width: 200, height: 0, pinned: false,
+        title: 'Liste',
+        content: 'x',
+        mode: 'check',
+        anchor: 'space',
+        items: [
+          { t: 'a', d: true },
+          { t: 'b', d: false },
+          { t: '', d: false },
+          { t: '', d: false },
+        ],
+        x: 10.5,
+        y: -3,
+        width: 200,
+        height: 0,
+        pinned: false,
       },
     },
     {
@@ -142,9 +234,17 @@ test('imported notes take the defaults and keep only known members', () => {
       expect: defaults,
     },
     { name: 'a position too big to be finite', note: big, expect: defaults },
-    { name: 'a long title is cut to 60 units', note: { title: 'b'.repeat(70) }, expect: { ...defaults, title: 'b'.repeat(60) } },
+    {
+      name: 'a long title is cut to 60 units',
+      note: { title: 'b'.repeat(70) },
+      expect: { ...defaults, title: 'b'.repeat(60) },
+    },
     { name: 'the cut never splits a pair', note: { title: pairAtCut }, expect: { ...defaults, title: 'a'.repeat(59) } },
-    { name: 'a pair just inside the limit stays', note: { title: `${'a'.repeat(58)}😀x` }, expect: { ...defaults, title: `${'a'.repeat(58)}😀` } },
+    {
+      name: 'a pair just inside the limit stays',
+      note: { title: `${'a'.repeat(58)}😀x` },
+      expect: { ...defaults, title: `${'a'.repeat(58)}😀` },
+    },
     {
       name: 'lone surrogates in texts',
       note: { title: 'T\uD800', content: '\uDFFFc', items: [{ t: 'i\uD83D' }] },
@@ -213,7 +313,16 @@ test('the export file: member order, two-blank indentation, no final line feed, 
   assert.equal(new Date(LATE_UTC).getDate(), 2, 'the local date is the next day');
 
   const doc = {
-    cards: [{ id: 'c1', icon: '', title: 'A', color: '', tools: [{ id: 't1', icon: '🔗', name: 'W', url: 'https://w/', type: 'link', own: 1 }] }, 'kein Datensatz'],
+    cards: [
+      {
+        id: 'c1',
+        icon: '',
+        title: 'A',
+        color: '',
+        tools: [{ id: 't1', icon: '🔗', name: 'W', url: 'https://w/', type: 'link', own: 1 }],
+      },
+      'kein Datensatz',
+    ],
     notes: [{ id: 'n1', content: 'privat' }],
     theme: 'night',
     lang: 'fr',
@@ -282,17 +391,42 @@ test('a share file holds one card, never notes, under the card safe name', () =>
 test('an exported deck imports again as copies with the same contents', () => {
   const doc = {
     cards: [card({ icon: '', tools: [{ id: 't', icon: '', name: 'N', url: 'C:\\x.exe', type: 'local' }] })],
-    notes: [{ id: 'n', title: 'T', content: 'c', mode: 'check', items: [{ t: 'a', d: true }], x: 1, y: 2, width: 3, height: 4, pinned: false, anchor: 'space' }],
+    notes: [
+      {
+        id: 'n',
+        title: 'T',
+        content: 'c',
+        mode: 'check',
+        items: [{ t: 'a', d: true }],
+        x: 1,
+        y: 2,
+        width: 3,
+        height: 4,
+        pinned: false,
+        anchor: 'space',
+      },
+    ],
   };
-  const bytes = Buffer.concat([Buffer.from([0xef, 0xbb, 0xbf]), Buffer.from(deckExport(doc, { includeNotes: true, ms: LATE_UTC }).contents)]);
+  const bytes = Buffer.concat([
+    Buffer.from([0xef, 0xbb, 0xbf]),
+    Buffer.from(deckExport(doc, { includeNotes: true, ms: LATE_UTC }).contents),
+  ]);
   const data = JSON.parse(decodeFileText(bytes));
   assert.equal(validateImportShape(data), null);
   const target = { cards: [], notes: [] };
   applyImport(target, data, { replace: false, includeNotes: true }, () => LATE_UTC);
   const strip = ({ id, ...rest }) => rest;
   // The program comes back as it was, marked as arrived from elsewhere.
-  const arrivedTools = doc.cards[0].tools.map((tool) => ({ ...strip(tool), trusted: false, arrivedVia: 'import', arrivedAt: new Date(LATE_UTC).toISOString() }));
-  assert.deepEqual(target.cards.map((c) => ({ ...strip(c), tools: c.tools.map(strip) })), [{ ...strip(doc.cards[0]), tools: arrivedTools }]);
+  const arrivedTools = doc.cards[0].tools.map((tool) => ({
+    ...strip(tool),
+    trusted: false,
+    arrivedVia: 'import',
+    arrivedAt: new Date(LATE_UTC).toISOString(),
+  }));
+  assert.deepEqual(
+    target.cards.map((c) => ({ ...strip(c), tools: c.tools.map(strip) })),
+    [{ ...strip(doc.cards[0]), tools: arrivedTools }],
+  );
   assert.deepEqual(target.notes.map(strip), doc.notes.map(strip));
   assert.notEqual(target.cards[0].id, doc.cards[0].id);
 });
@@ -307,11 +441,20 @@ test('a merge of a file with more cards and notes than a call takes arguments ke
   applyImport(doc, file, { replace: false, includeNotes: true });
   assert.equal(doc.cards.length, many + 1);
   assert.equal(doc.notes.length, many + 1);
-  assert.deepEqual([doc.cards[1].title, doc.cards.at(-1).title, doc.notes.at(-1).content], ['K0', `K${many - 1}`, `N${many - 1}`]);
+  assert.deepEqual(
+    [doc.cards[1].title, doc.cards.at(-1).title, doc.notes.at(-1).content],
+    ['K0', `K${many - 1}`, `N${many - 1}`],
+  );
 });
 
 test('merge, replace and reset change only cards and, when asked, add notes', () => {
-  const file = { cards: [{ title: 'F1', tools: [] }, { title: 'F2', tools: [{ name: 't' }] }], notes: [{ content: 'aus Datei' }] };
+  const file = {
+    cards: [
+      { title: 'F1', tools: [] },
+      { title: 'F2', tools: [{ name: 't' }] },
+    ],
+    notes: [{ content: 'aus Datei' }],
+  };
   const start = () => ({
     cards: [card({ id: 'own', title: 'Eigen' })],
     notes: [{ id: 'mine', content: 'meine' }],
@@ -324,9 +467,19 @@ test('merge, replace and reset change only cards and, when asked, add notes', ()
   const noteTexts = (doc) => doc.notes.map((n) => n.content);
   const cases = [
     { name: 'merge', options: { replace: false, includeNotes: false }, cards: ['Eigen', 'F1', 'F2'], notes: ['meine'] },
-    { name: 'merge with notes', options: { replace: false, includeNotes: true }, cards: ['Eigen', 'F1', 'F2'], notes: ['meine', 'aus Datei'] },
+    {
+      name: 'merge with notes',
+      options: { replace: false, includeNotes: true },
+      cards: ['Eigen', 'F1', 'F2'],
+      notes: ['meine', 'aus Datei'],
+    },
     { name: 'replace', options: { replace: true, includeNotes: false }, cards: ['F1', 'F2'], notes: ['meine'] },
-    { name: 'replace with notes', options: { replace: true, includeNotes: true }, cards: ['F1', 'F2'], notes: ['meine', 'aus Datei'] },
+    {
+      name: 'replace with notes',
+      options: { replace: true, includeNotes: true },
+      cards: ['F1', 'F2'],
+      notes: ['meine', 'aus Datei'],
+    },
   ];
   for (const c of cases) {
     const doc = start();
@@ -335,7 +488,11 @@ test('merge, replace and reset change only cards and, when asked, add notes', ()
     assert.deepEqual(titles(doc), c.cards, c.name);
     assert.deepEqual(noteTexts(doc), c.notes, c.name);
     if (!c.options.replace) assert.equal(doc.cards[0], own, `${c.name}: the own card is the same record`);
-    assert.deepEqual({ theme: doc.theme, lang: doc.lang, notesSpace: doc.notesSpace, own: doc.own }, { theme: 'night', lang: 'it', notesSpace: 400, own: { kept: true } }, c.name);
+    assert.deepEqual(
+      { theme: doc.theme, lang: doc.lang, notesSpace: doc.notesSpace, own: doc.own },
+      { theme: 'night', lang: 'it', notesSpace: 400, own: { kept: true } },
+      c.name,
+    );
   }
 
   const noNotesInFile = start();
@@ -377,18 +534,30 @@ test('cards the import would refuse are exported as it would take them, and only
     assert.equal(validateImportShape(data), null, c.name);
     const target = { cards: [], notes: [] };
     applyImport(target, data, { replace: true, includeNotes: true });
-    assert.deepEqual(fileCounts(data).tools, target.cards.reduce((sum, imported) => sum + imported.tools.length, 0), c.name);
+    assert.deepEqual(
+      fileCounts(data).tools,
+      target.cards.reduce((sum, imported) => sum + imported.tools.length, 0),
+      c.name,
+    );
     if (c.name === 'a shared card') {
       assert.deepEqual(data.cards, [{ ...doc.cards[0], title: 'Sans nom', tools: [doc.cards[0].tools[0]] }]);
       continue;
     }
     assert.deepEqual(
       data.cards.map((written) => [written.id, written.title, written.tools.length]),
-      [['leer', 'Sans nom', 1], ['ohne', 'Ohne Tools', 0], ['kaputt', 'Sans nom', 0], ['zahl', 42, 0]],
+      [
+        ['leer', 'Sans nom', 1],
+        ['ohne', 'Ohne Tools', 0],
+        ['kaputt', 'Sans nom', 0],
+        ['zahl', 42, 0],
+      ],
     );
     assert.deepEqual(data.notes, [{ id: 'n1', content: 'bleibt' }]);
     assert.deepEqual(deckCounts(doc), { cards: 4, tools: 1, notes: 1 }, 'the summary counts what is written');
-    assert.deepEqual(target.cards.map((imported) => imported.title), ['Sans nom', 'Ohne Tools', 'Sans nom', '42']);
+    assert.deepEqual(
+      target.cards.map((imported) => imported.title),
+      ['Sans nom', 'Ohne Tools', 'Sans nom', '42'],
+    );
     assert.equal(target.notes.length, 1);
   }
 });
@@ -399,13 +568,21 @@ test('a chosen file is decoded strictly: UTF-8 with or without its mark, UTF-16 
   const cases = [
     { name: 'UTF-8', bytes: Buffer.from(text), text },
     { name: 'UTF-8 with its mark', bytes: Buffer.concat([Buffer.from([0xef, 0xbb, 0xbf]), Buffer.from(text)]), text },
-    { name: 'UTF-16 LE with its mark', bytes: Buffer.concat([Buffer.from([0xff, 0xfe]), Buffer.from(text, 'utf16le')]), text },
+    {
+      name: 'UTF-16 LE with its mark',
+      bytes: Buffer.concat([Buffer.from([0xff, 0xfe]), Buffer.from(text, 'utf16le')]),
+      text,
+    },
     { name: 'UTF-16 BE with its mark', bytes: Buffer.concat([Buffer.from([0xfe, 0xff]), utf16be(text)]), text },
     { name: 'an ArrayBuffer', bytes: new Uint8Array(Buffer.from(text)).buffer, text },
     { name: 'empty', bytes: Buffer.alloc(0), text: '' },
     { name: 'Windows-1252', bytes: Buffer.from(text, 'latin1'), text: null },
     { name: 'UTF-16 without a mark', bytes: Buffer.from(text, 'utf16le'), text: null },
-    { name: 'UTF-16 LE cut in a code unit', bytes: Buffer.concat([Buffer.from([0xff, 0xfe]), Buffer.from(text, 'utf16le').subarray(1)]), text: null },
+    {
+      name: 'UTF-16 LE cut in a code unit',
+      bytes: Buffer.concat([Buffer.from([0xff, 0xfe]), Buffer.from(text, 'utf16le').subarray(1)]),
+      text: null,
+    },
     { name: 'a lone surrogate in UTF-16', bytes: Buffer.from([0xff, 0xfe, 0x3d, 0xd8, 0x41, 0x00]), text: null },
     { name: 'UTF-8 cut inside a character', bytes: Buffer.from('"Bü').subarray(0, 3), text: null },
   ];
@@ -417,14 +594,47 @@ test('the counts of the export summary and of the import preview', () => {
   assert.deepEqual(deckCounts(doc), { cards: 2, tools: 2, notes: 2 });
   assert.deepEqual(deckCounts({ cards: [] }), { cards: 0, tools: 0, notes: 0 });
   const cases = [
-    { name: 'an export file', data: { _export: { exportedAt: '2026-03-01T23:30:00.123Z' }, cards: [card({ tools: [1, 2] })], notes: [{}] }, counts: { cards: 1, tools: 2, programs: 0, paths: 0, notes: 1, exportedOn: '2026-03-01' } },
-    { name: 'no marker', data: { cards: [] }, counts: { cards: 0, tools: 0, programs: 0, paths: 0, notes: 0, exportedOn: '' } },
-    { name: 'a marker that is a text', data: { _export: 'x', cards: [] }, counts: { cards: 0, tools: 0, programs: 0, paths: 0, notes: 0, exportedOn: '' } },
-    { name: 'a date that is no text', data: { _export: { exportedAt: 20260301 }, cards: [] }, counts: { cards: 0, tools: 0, programs: 0, paths: 0, notes: 0, exportedOn: '' } },
-    { name: 'markup in the date', data: { _export: { exportedAt: '<img src=x onerror=alert(1)>' }, cards: [] }, counts: { cards: 0, tools: 0, programs: 0, paths: 0, notes: 0, exportedOn: '<img src=x' } },
+    {
+      name: 'an export file',
+      data: { _export: { exportedAt: '2026-03-01T23:30:00.123Z' }, cards: [card({ tools: [1, 2] })], notes: [{}] },
+      counts: { cards: 1, tools: 2, programs: 0, paths: 0, notes: 1, exportedOn: '2026-03-01' },
+    },
+    {
+      name: 'no marker',
+      data: { cards: [] },
+      counts: { cards: 0, tools: 0, programs: 0, paths: 0, notes: 0, exportedOn: '' },
+    },
+    {
+      name: 'a marker that is a text',
+      data: { _export: 'x', cards: [] },
+      counts: { cards: 0, tools: 0, programs: 0, paths: 0, notes: 0, exportedOn: '' },
+    },
+    {
+      name: 'a date that is no text',
+      data: { _export: { exportedAt: 20260301 }, cards: [] },
+      counts: { cards: 0, tools: 0, programs: 0, paths: 0, notes: 0, exportedOn: '' },
+    },
+    {
+      name: 'markup in the date',
+      data: { _export: { exportedAt: '<img src=x onerror=alert(1)>' }, cards: [] },
+      counts: { cards: 0, tools: 0, programs: 0, paths: 0, notes: 0, exportedOn: '<img src=x' },
+    },
     {
       name: 'programs and paths, quoted and typed as this machine reads them; links and placeholders are neither',
-      data: { cards: [card({ tools: [{ url: '"C:\\a.exe"' }, { url: '$EDITOR' }, { url: '~/Dokumente' }, { url: 'https://x/$y' }, { url: '' }, {}] })] },
+      data: {
+        cards: [
+          card({
+            tools: [
+              { url: '"C:\\a.exe"' },
+              { url: '$EDITOR' },
+              { url: '~/Dokumente' },
+              { url: 'https://x/$y' },
+              { url: '' },
+              {},
+            ],
+          }),
+        ],
+      },
       counts: { cards: 1, tools: 6, programs: 2, paths: 1, notes: 0, exportedOn: '' },
     },
   ];
@@ -437,12 +647,22 @@ test('saving a file through the host: saved, cancelled, failed, or no host', asy
   const cases = [
     { name: 'saved', handler: () => '/home/u/a.json', outcome: { saved: '/home/u/a.json' } },
     { name: 'cancelled', handler: () => null, outcome: { cancelled: true } },
-    { name: 'failed', handler: () => { throw 'Zugriff verweigert'; }, outcome: { key: 'err_export', detail: 'Zugriff verweigert' } },
+    {
+      name: 'failed',
+      handler: () => {
+        throw 'Zugriff verweigert';
+      },
+      outcome: { key: 'err_export', detail: 'Zugriff verweigert' },
+    },
   ];
   for (const c of cases) {
     const host = fakeHost({ export_text_file: c.handler });
     assert.deepEqual(await saveFile(file), c.outcome, c.name);
-    assert.deepEqual(host.commands('export_text_file').map((call) => call.args), [file], c.name);
+    assert.deepEqual(
+      host.commands('export_text_file').map((call) => call.args),
+      [file],
+      c.name,
+    );
   }
   installHost(undefined);
   t.after(() => installHost(undefined));

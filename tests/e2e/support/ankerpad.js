@@ -92,7 +92,10 @@ export async function connectToPage(port, program, { untilStarted }) {
   });
   const browser = await chromium.connectOverCDP(endpoint, { noDefaults: true, timeout: PAGE_TIMEOUT_MS });
   const page = await waitFor('the Ankerpad page', () =>
-    browser.contexts().flatMap((c) => c.pages()).find((p) => p.url() === PAGE_URL),
+    browser
+      .contexts()
+      .flatMap((c) => c.pages())
+      .find((p) => p.url() === PAGE_URL),
   );
   page.context().setDefaultTimeout(PAGE_TIMEOUT_MS);
   // The page announces the end of its own start-up; tests begin after it, so

@@ -18,8 +18,20 @@ const WM_CONFIG = `<?xml version="1.0"?>
 </JWM>
 `;
 
-const TRAY_ARGS = ['--edge', 'bottom', '--align', 'right', '--widthtype', 'pixel', '--width', '200',
-  '--heighttype', 'pixel', '--height', '32'];
+const TRAY_ARGS = [
+  '--edge',
+  'bottom',
+  '--align',
+  'right',
+  '--widthtype',
+  'pixel',
+  '--width',
+  '200',
+  '--heighttype',
+  'pixel',
+  '--height',
+  '32',
+];
 
 // Xvfb picks a free display itself and writes its number to fd 3.
 async function startXServer() {
