@@ -51,7 +51,7 @@ export function createHostBridge(host) {
     openUrl: (url) => outcome('open_url', { url }),
     openPath: (targetPath) => outcome('open_path', { targetPath }),
     /** The global shortcut and the start with the session as the system has them. */
-    launcherState: () => answer('get_hotkey_state', {}),
+    hotkeyState: () => answer('get_hotkey_state', {}),
     /** Asks for a new global shortcut (empty: none); refusals come as data. */
     setHotkey: (hotkey) => answer('set_hotkey', { hotkey }),
     setAutostart: (enabled) => answer('set_autostart', { enabled }),

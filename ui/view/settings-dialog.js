@@ -3,7 +3,7 @@
 // shortcut only when the dialog is confirmed, since pressing a combination in
 // the field to try it must not take it from every other program. The dialog
 // shows what the system answered, not what it asked for.
-import { chooseHotkey, readLauncherState, shortcutOfKeys, switchAutostart } from '../deck/launcher-settings.js';
+import { chooseHotkey, readHotkeyState, shortcutOfKeys, switchAutostart } from '../deck/hotkey-settings.js';
 import { shortcutRefusal } from '../deck/shortcut-rules.js';
 import { fillIn, t } from '../presentation/text-table.js';
 import { registerDialog, showDialog, hideDialog } from './overlays.js';
@@ -59,18 +59,18 @@ export async function openSettings() {
   pending = null;
   const current = opening;
   showDialog(OVERLAY_ID, { focus: byId('settings-hotkey') });
-  const launcher = await readLauncherState();
+  const system = await readHotkeyState();
   if (current !== opening) return;
-  if (launcher.noHost || launcher.error) {
+  if (system.noHost || system.error) {
     enable(false);
-    setStatus('settings-hotkey-status', launcher.error ? t('set_hk_failed') + launcher.error : t('set_no_host'), true);
+    setStatus('settings-hotkey-status', system.error ? t('set_hk_failed') + system.error : t('set_no_host'), true);
     setStatus('settings-autostart-status', '', false);
     return;
   }
   enable(true);
-  byId('settings-hotkey').value = launcher.hotkey.hotkey;
-  showHotkey(launcher.hotkey);
-  showAutostart(launcher);
+  byId('settings-hotkey').value = system.hotkey.hotkey;
+  showHotkey(system.hotkey);
+  showAutostart(system);
 }
 
 /** Closes without applying a combination that waits for confirmation. */

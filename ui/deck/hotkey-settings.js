@@ -1,5 +1,5 @@
-// The keyboard launcher's settings in the document and the rules the page
-// applies before the host sees anything. `hotkey` and `autostart` are
+// The global shortcut and the start with the session: their settings in the
+// document and the rules the page applies before the host sees anything. `hotkey` and `autostart` are
 // top-level keys that older versions carry along unread.
 import { documentChanged } from './changes.js';
 import { hostBridge } from './host-bridge.js';
@@ -89,9 +89,9 @@ export function shortcutOfKeys(keys) {
  * `{ hotkey: { hotkey, active, problem }, autostart, autostartProblem }`,
  * `{ noHost: true }` outside the program, or `{ error }`.
  */
-export async function readLauncherState() {
+export async function readHotkeyState() {
   if (!hostBridge) return { noHost: true };
-  const answer = await hostBridge.launcherState();
+  const answer = await hostBridge.hotkeyState();
   return answer.success ? answer.data : { error: answer.error };
 }
 

@@ -1,8 +1,8 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { DEFAULT_HOTKEY, autostartOf, hotkeyOf, shortcutOfKeys, storeHotkey } from '../../ui/deck/launcher-settings.js';
+import { DEFAULT_HOTKEY, autostartOf, hotkeyOf, shortcutOfKeys, storeHotkey } from '../../ui/deck/hotkey-settings.js';
 
-test('stored launcher settings fall back to their defaults', () => {
+test('stored hotkey settings fall back to their defaults', () => {
   const cases = [
     { name: 'missing', doc: {}, hotkey: DEFAULT_HOTKEY, autostart: false },
     { name: 'no document', doc: null, hotkey: DEFAULT_HOTKEY, autostart: false },
