@@ -40,8 +40,7 @@ import { initDesktopDrops } from './view/desktop-drops.js';
 import { reorderKeydown } from './view/keyboard-moves.js';
 import { applyNotesSpace, initNotesSpaceBar, migrateNotesIntoSpace } from './notes/notes-space.js';
 import { createNote, initNotes, renderNotes, whenShown } from './notes/notes.js';
-
-const byId = (id) => document.getElementById(id);
+import { elementById } from './presentation/dom.js';
 
 // Settled once the start-up is over, whether it succeeded or not.
 let startUpOver;
@@ -52,12 +51,12 @@ const pageUp = new Promise((resolve) => {
 // Ready to type, unless a dialog is open and holds the focus.
 function focusSearch() {
   if (anyDialogOpen()) return;
-  byId('search-box').focus();
-  byId('search-box').select();
+  elementById('search-box').focus();
+  elementById('search-box').select();
   // Read by the idle benchmark over the debugging port, like the start's mark.
   performance.mark('ankerpad-summoned');
 }
-const on = (id, type, handler) => byId(id).addEventListener(type, handler);
+const on = (id, type, handler) => elementById(id).addEventListener(type, handler);
 
 async function launch({ card, tool }) {
   if (!(await confirmFirstStart(card, [tool]))) return;
@@ -162,9 +161,9 @@ async function start() {
     wire();
     await runStartup({
       buildSymbolGrids,
-      fillLangSelect: () => fillLangSelect(byId('lang-select'), currentLang()),
+      fillLangSelect: () => fillLangSelect(elementById('lang-select'), currentLang()),
       showVersion: (text) => {
-        byId('version-badge').textContent = text;
+        elementById('version-badge').textContent = text;
       },
       applyTheme,
       showPage,

@@ -6,12 +6,13 @@ import { readNotesSpace } from '../deck/document.js';
 import { documentChanged } from '../deck/changes.js';
 import { draggedSpaceHeight, holdInSpaceHeight, migrateIntoSpace, notesOf, placementOf } from './note-edits.js';
 import { openLifetime } from '../deck/lifetime.js';
+import { elementById } from '../presentation/dom.js';
 
 // A space lower than this accepts no drops and migrates no notes.
 const MIN_DROP_HEIGHT = 40;
 
-const space = () => document.getElementById('notes-space');
-const bar = () => document.getElementById('notes-space-bar');
+const space = () => elementById('notes-space');
+const bar = () => elementById('notes-space-bar');
 
 /** The space's view, or null when the page has none. */
 export const notesSpaceView = space;

@@ -40,7 +40,7 @@ import {
   togglePin,
 } from './note-edits.js';
 import { notesSpaceView, spaceDocRect, spaceSize } from './notes-space.js';
-import { el } from '../presentation/dom.js';
+import { elementById, newElement } from '../presentation/dom.js';
 
 const RECLAMP_SAVE_DELAY_MS = 400;
 const COPIED_MS = 1100;
@@ -74,9 +74,9 @@ const shownAt = (view) => {
 const notesChanged = () => documentChanged({ deck: false });
 
 function layer() {
-  let node = document.getElementById('notes-layer');
+  let node = elementById('notes-layer');
   if (!node) {
-    node = el('div', 'notes-layer');
+    node = newElement('div', 'notes-layer');
     node.id = 'notes-layer';
     document.body.append(node);
   }
@@ -86,7 +86,7 @@ function layer() {
 const allViews = () => [...document.querySelectorAll('.sticky-note')].filter((view) => noteOfView.has(view));
 
 function headerButton(className, symbol, titleText) {
-  const node = el('button', className, symbol);
+  const node = newElement('button', className, symbol);
   node.type = 'button';
   node.title = titleText;
   return node;
@@ -121,14 +121,14 @@ function ownDirection(node) {
 }
 
 function titleView(note) {
-  const title = ownDirection(el('span', 'sticky-note-title', ownTitle(note) || t(titleKey(note))));
+  const title = ownDirection(newElement('span', 'sticky-note-title', ownTitle(note) || t(titleKey(note))));
   title.title = t('note_rename_tip');
   return title;
 }
 
 function createHeader(note) {
-  const header = el('div', 'sticky-note-header');
-  const buttons = el('div', 'sticky-note-buttons');
+  const header = newElement('div', 'sticky-note-header');
+  const buttons = newElement('div', 'sticky-note-buttons');
   buttons.append(
     headerButton('rename-btn', '🖊️', t('note_rename_btn')),
     headerButton('mode-btn', '', ''),
@@ -141,25 +141,25 @@ function createHeader(note) {
 }
 
 function createCheckBody() {
-  const body = el('div', 'note-check-body');
-  const add = ownDirection(el('input', 'note-check-add'));
+  const body = newElement('div', 'note-check-body');
+  const add = ownDirection(newElement('input', 'note-check-add'));
   add.type = 'text';
   add.placeholder = t('check_add_ph');
-  body.append(el('div', 'note-check-list'), add);
+  body.append(newElement('div', 'note-check-list'), add);
   return body;
 }
 
 /** Draws one record; the view is bound to this very record. */
 export function createNoteEl(note) {
   repairNote(note);
-  const view = el('div', 'sticky-note');
+  const view = newElement('div', 'sticky-note');
   noteOfView.set(view, note);
   if (typeof note.id === 'string') view.dataset.noteId = note.id;
   const { width, height } = noteSize(note);
   view.style.width = `${width}px`;
   view.style.height = `${height}px`;
   view.style.zIndex = LEVEL_TOP;
-  const text = ownDirection(el('textarea', 'sticky-note-textarea'));
+  const text = ownDirection(newElement('textarea', 'sticky-note-textarea'));
   text.placeholder = t('note_ph');
   text.value = typeof note.content === 'string' ? note.content : '';
   text.spellcheck = false;
@@ -188,12 +188,12 @@ export function renderCheckList(view, note) {
   // spread into replaceChildren() as arguments overflows the stack.
   const rows = document.createDocumentFragment();
   for (const item of itemsOf(note)) {
-    const row = el('div', 'note-check-item');
+    const row = newElement('div', 'note-check-item');
     itemOfRow.set(row, item);
-    const box = el('input');
+    const box = newElement('input');
     box.type = 'checkbox';
     box.checked = item.d === true;
-    const text = ownDirection(el('input', 'note-check-text'));
+    const text = ownDirection(newElement('input', 'note-check-text'));
     text.type = 'text';
     text.value = typeof item.t === 'string' ? item.t : '';
     const remove = headerButton('note-check-del', '✕', t('item_del'));
@@ -357,7 +357,7 @@ function closeNote(view, note) {
 // Off-screen field for the copy command, the fallback where the asynchronous
 // clipboard is refused.
 function copyByCommand(text) {
-  const field = el('textarea', 'notes-copy-buffer');
+  const field = newElement('textarea', 'notes-copy-buffer');
   field.value = text;
   field.readOnly = true;
   const focused = document.activeElement;
@@ -427,7 +427,7 @@ function startRename(view, note) {
     open.focus();
     return;
   }
-  const field = ownDirection(el('input', 'sticky-note-title-input'));
+  const field = ownDirection(newElement('input', 'sticky-note-title-input'));
   field.type = 'text';
   field.maxLength = TITLE_MAX;
   field.value = ownTitle(note);

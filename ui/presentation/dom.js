@@ -1,8 +1,11 @@
 // Building views by construction: user text only ever goes in as textContent.
 import { t } from './text-table.js';
 
+/** The page's element with this id, or null. */
+export const elementById = (id) => document.getElementById(id);
+
 /** A new `tag` element with an optional class and text. */
-export function el(tag, className, text) {
+export function newElement(tag, className, text) {
   const node = document.createElement(tag);
   if (className) node.className = className;
   if (text !== undefined) node.textContent = text;
@@ -22,7 +25,7 @@ export function fragmentOf(nodes) {
 
 /** A word of the text table that follows later language changes by itself. */
 export function word(key) {
-  const node = el('span', '', t(key));
+  const node = newElement('span', '', t(key));
   node.dataset.i18n = key;
   return node;
 }

@@ -2,6 +2,7 @@
 // Nothing here saves or listens; the page wires the moon's click and the
 // resize wait to these functions.
 import { MOON_PHASES, STAR_LAYERS, nextPhase, skySize, starCounts, starShadows } from './sky.js';
+import { elementById } from './dom.js';
 
 const PHASE_HOLDERS = ['moon-easter-egg', 'moon-halo'];
 
@@ -28,7 +29,7 @@ export function generateStars() {
 
 /** The moon's current phase; `full` when it holds none or an unknown one. */
 export function moonPhase() {
-  const phase = document.getElementById('moon-easter-egg')?.dataset.phase;
+  const phase = elementById('moon-easter-egg')?.dataset.phase;
   return MOON_PHASES.includes(phase) ? phase : 'full';
 }
 
@@ -36,7 +37,7 @@ export function moonPhase() {
 export function setMoonPhase(phase) {
   const shown = MOON_PHASES.includes(phase) ? phase : 'full';
   for (const id of PHASE_HOLDERS) {
-    const view = document.getElementById(id);
+    const view = elementById(id);
     if (view) view.dataset.phase = shown;
   }
   return shown;

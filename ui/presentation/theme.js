@@ -1,5 +1,6 @@
 // Day and night theme. The page shows night exactly while `night-mode` is set
 // on the body; the stylesheets do the rest.
+import { elementById } from './dom.js';
 
 // Fixed German in every language; a language switch replaces the tooltip
 // with the table's own until the next theme switch.
@@ -10,7 +11,7 @@ const TO_NIGHT = 'Nachtmodus aktivieren';
 export function applyTheme(night) {
   const isNight = night === true || night === 'night';
   document.body.classList.toggle('night-mode', isNight);
-  const toggle = document.getElementById('theme-toggle');
+  const toggle = elementById('theme-toggle');
   if (!toggle) return;
   toggle.textContent = isNight ? '☀️' : '🌙';
   toggle.title = isNight ? TO_DAY : TO_NIGHT;

@@ -4,7 +4,7 @@ import { state } from '../deck/state.js';
 import { addCard, updateCard } from '../deck/edits.js';
 import { documentChanged } from '../deck/changes.js';
 import { t } from '../presentation/text-table.js';
-import { fragmentOf } from '../presentation/dom.js';
+import { elementById, fragmentOf } from '../presentation/dom.js';
 import { showMessage } from './messages.js';
 import { registerDialog, showDialog, hideDialog, singleClick } from './overlays.js';
 import { resetSymbolField, symbolToSave, wireSymbolField } from './symbol-field.js';
@@ -28,8 +28,6 @@ export const CARD_COLORS = Object.freeze(
 const OVERLAY_ID = 'card-modal-overlay';
 const DEFAULT_CARD_ICON = '📁';
 
-const el = (id) => document.getElementById(id);
-
 // `{ mode: 'add' | 'edit', card }` while the dialog is open; the chosen colour.
 let context = null;
 let colorSel = '';
@@ -50,18 +48,18 @@ function makeColorDot({ key, k }) {
 // (no dot marked) until the user clicks a dot.
 export function buildColorGrid(value) {
   colorSel = typeof value === 'string' ? value : '';
-  el('card-color-grid').replaceChildren(fragmentOf(CARD_COLORS.map(makeColorDot)));
+  elementById('card-color-grid').replaceChildren(fragmentOf(CARD_COLORS.map(makeColorDot)));
 }
 
 function openCardDialog(next, titleKey) {
   context = next;
   const card = next.card ?? {};
-  el('card-modal-title').textContent = t(titleKey);
-  resetSymbolField(el('card-input-icon'), el('card-icon-preview'), DEFAULT_CARD_ICON, card.icon);
-  preparePicker(el('card-emoji-grid'), { adding: next.mode === 'add' });
-  el('card-input-name').value = typeof card.title === 'string' ? card.title : '';
+  elementById('card-modal-title').textContent = t(titleKey);
+  resetSymbolField(elementById('card-input-icon'), elementById('card-icon-preview'), DEFAULT_CARD_ICON, card.icon);
+  preparePicker(elementById('card-emoji-grid'), { adding: next.mode === 'add' });
+  elementById('card-input-name').value = typeof card.title === 'string' ? card.title : '';
   buildColorGrid(card.color);
-  showDialog(OVERLAY_ID, { focus: el('card-input-name') });
+  showDialog(OVERLAY_ID, { focus: elementById('card-input-name') });
 }
 
 export function openAddCard() {
@@ -79,8 +77,8 @@ export function closeCardModal() {
 
 export function saveCard() {
   if (!context) return;
-  const icon = symbolToSave(el('card-input-icon'), DEFAULT_CARD_ICON);
-  const title = el('card-input-name').value.trim();
+  const icon = symbolToSave(elementById('card-input-icon'), DEFAULT_CARD_ICON);
+  const title = elementById('card-input-name').value.trim();
   if (!title) {
     showMessage(t('alert_cardname'));
     return;
@@ -94,12 +92,17 @@ export function saveCard() {
 
 export function initCardEditor() {
   registerDialog(OVERLAY_ID, closeCardModal);
-  wireSymbolField(el('card-input-icon'), el('card-icon-preview'), DEFAULT_CARD_ICON);
-  attachSymbolPicker(el('card-emoji-grid'), el('card-input-icon'), el('card-icon-preview'), DEFAULT_CARD_ICON);
-  el('card-color-grid').addEventListener('click', (event) => {
+  wireSymbolField(elementById('card-input-icon'), elementById('card-icon-preview'), DEFAULT_CARD_ICON);
+  attachSymbolPicker(
+    elementById('card-emoji-grid'),
+    elementById('card-input-icon'),
+    elementById('card-icon-preview'),
+    DEFAULT_CARD_ICON,
+  );
+  elementById('card-color-grid').addEventListener('click', (event) => {
     const dot = event.target.closest('.color-dot');
     if (dot) buildColorGrid(dot.dataset.color);
   });
-  el('card-modal-cancel').addEventListener('click', closeCardModal);
-  el('card-modal-save').addEventListener('click', singleClick(saveCard));
+  elementById('card-modal-cancel').addEventListener('click', closeCardModal);
+  elementById('card-modal-save').addEventListener('click', singleClick(saveCard));
 }

@@ -16,10 +16,10 @@ import {
   fillQuery,
 } from '../deck/search.js';
 import { t } from '../presentation/text-table.js';
-import { el } from '../presentation/dom.js';
+import { elementById, newElement } from '../presentation/dom.js';
 
-const grid = () => document.getElementById('main-grid');
-const searchBox = () => document.getElementById('search-box');
+const grid = () => elementById('main-grid');
+const searchBox = () => elementById('search-box');
 
 const isBlank = (value) => typeof value !== 'string' || value.trim() === '';
 
@@ -49,7 +49,7 @@ const emptyDrawing = () => ({
 let drawing = emptyDrawing();
 
 function button(className, text, title, action) {
-  const node = el('button', className, text);
+  const node = newElement('button', className, text);
   node.type = 'button';
   if (title) node.title = title;
   if (action) node.dataset.action = action;
@@ -88,16 +88,16 @@ function createToolMain(tool) {
   } else {
     // A link control without an address of its own: activating it never
     // navigates the page, the host opens the target in the browser.
-    main = el('a', 'tool-main tool-link');
+    main = newElement('a', 'tool-main tool-link');
     main.tabIndex = 0;
     main.setAttribute('role', 'link');
     main.dataset.action = 'launch';
   }
   const placeholder = tool.type === 'local' && isBlank(tool.url);
   if (placeholder) main.classList.add('no-path');
-  if (typeof tool.icon === 'string' && tool.icon !== '') main.append(el('span', 'icon', tool.icon));
+  if (typeof tool.icon === 'string' && tool.icon !== '') main.append(newElement('span', 'icon', tool.icon));
   const name = textOf(tool.name);
-  const shown = el('span', 'tool-name', placeholder ? name + t('no_path_suffix') : name);
+  const shown = newElement('span', 'tool-name', placeholder ? name + t('no_path_suffix') : name);
   // Names may run right to left (Arabic, Hebrew): the text takes its own direction.
   shown.dir = 'auto';
   main.append(shown);
@@ -105,7 +105,7 @@ function createToolMain(tool) {
 }
 
 function createToolEl(tool, card) {
-  const row = el('div', 'tool-row');
+  const row = newElement('div', 'tool-row');
   row.dataset.toolId = tool.id;
   row.dataset.cardId = card.id;
   toolOfRow.set(row, tool);
@@ -114,7 +114,7 @@ function createToolEl(tool, card) {
   if (state.editMode) {
     row.draggable = true;
     row.append(
-      el('span', 'tool-divider'),
+      newElement('span', 'tool-divider'),
       button('tool-edit-btn', '🖊️', t('title_edit'), 'edit-tool'),
       button('tool-delete-btn', '🗑️', t('title_delete'), 'delete-tool'),
     );
@@ -125,21 +125,21 @@ function createToolEl(tool, card) {
 // ---- Cards --------------------------------------------------------------
 
 function createCardHeader(card) {
-  const header = el('div', 'card-header');
-  const title = el('div', 'card-title');
+  const header = newElement('div', 'card-header');
+  const title = newElement('div', 'card-title');
   if (state.editMode) {
-    const grip = el('span', 'card-drag-handle', '⠿');
+    const grip = newElement('span', 'card-drag-handle', '⠿');
     grip.title = t('title_drag_card');
     grip.draggable = true;
     title.append(grip);
   }
-  if (typeof card.icon === 'string' && card.icon !== '') title.append(el('span', 'card-icon', card.icon), ' ');
-  const name = el('span', 'card-name', textOf(card.title));
+  if (typeof card.icon === 'string' && card.icon !== '') title.append(newElement('span', 'card-icon', card.icon), ' ');
+  const name = newElement('span', 'card-name', textOf(card.title));
   name.dir = 'auto';
   title.append(name);
   header.append(title);
   if (state.editMode) {
-    const actions = el('div', 'card-actions');
+    const actions = newElement('div', 'card-actions');
     actions.append(
       button('card-action-btn', '📤', t('title_share_card'), 'share-card'),
       button('card-action-btn', '🖊️', t('title_edit_card'), 'edit-card'),
@@ -147,7 +147,7 @@ function createCardHeader(card) {
     );
     header.append(actions);
   } else if (toolsOf(card).length > 0) {
-    const actions = el('div', 'card-actions');
+    const actions = newElement('div', 'card-actions');
     actions.append(button('card-action-btn open-all-btn', '▶', t('title_open_all'), 'open-card'));
     header.append(actions);
   }
@@ -155,7 +155,7 @@ function createCardHeader(card) {
 }
 
 function createCardEl(card, position, buildNow) {
-  const view = el('div', 'card');
+  const view = newElement('div', 'card');
   view.dataset.cardId = card.id;
   cardOfView.set(view, card);
   viewOfRecord.set(card, view);
@@ -183,16 +183,16 @@ function setEstimate(position, rows) {
 }
 
 function createEmptyDeck() {
-  const view = el('div', 'empty-deck');
-  const actions = el('div', 'empty-deck-actions');
+  const view = newElement('div', 'empty-deck');
+  const actions = newElement('div', 'empty-deck-actions');
   actions.append(
     button('btn-save', t('empty_first'), '', 'add-card'),
     button('btn-cancel', t('empty_import'), '', 'import'),
   );
   view.append(
-    el('div', 'empty-deck-symbol', '⚓'),
-    el('h2', '', t('empty_title')),
-    el('p', '', t('empty_text')),
+    newElement('div', 'empty-deck-symbol', '⚓'),
+    newElement('h2', '', t('empty_title')),
+    newElement('p', '', t('empty_text')),
     actions,
   );
   return view;
@@ -265,7 +265,7 @@ function buildCard(position) {
   if (!view || drawing.built[position] === 1) return;
   drawing.built[position] = 1;
   const { card, first, end } = drawing.index.cards[position];
-  const list = el('div', 'tool-list');
+  const list = newElement('div', 'tool-list');
   list.dataset.cardId = card.id;
   const tip = t('dead_tip');
   for (let i = first; i < end; i++) {
@@ -492,7 +492,7 @@ function showResult() {
   paintChoice();
   let line = grid().querySelector(':scope > .search-no-hits');
   if (state.searchQuery !== '' && !result.anyShown) {
-    if (!line) line = el('div', 'search-no-hits');
+    if (!line) line = newElement('div', 'search-no-hits');
     line.textContent = fillQuery(t('search_none'), state.searchQuery);
     grid().append(line);
   } else {

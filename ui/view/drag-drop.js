@@ -12,6 +12,7 @@ import { documentChanged } from '../deck/changes.js';
 import { openLifetime } from '../deck/lifetime.js';
 import { deckViewsAt } from './deck-view.js';
 import { carriesUsable, readCarried, takeDrop } from './desktop-drops.js';
+import { elementById } from '../presentation/dom.js';
 
 export const CARD_DRAG_TYPE = 'application/x-ankerpad-card';
 // The card is held by the pointer near its top left corner, as if by its grip.
@@ -46,7 +47,7 @@ function markCard(view, mark) {
 export function clearCardDropMarkers() {
   markRow(null);
   markCard(null, null);
-  const grid = document.getElementById('main-grid');
+  const grid = elementById('main-grid');
   for (const node of grid.querySelectorAll('.drag-over, .card-drop-before, .card-drop-after, .drop-target')) {
     unmarkCard(node);
   }

@@ -2,11 +2,12 @@
 // controls and never touches the document. The caller redraws the deck.
 import { state } from '../deck/state.js';
 import { t } from '../presentation/text-table.js';
+import { elementById } from '../presentation/dom.js';
 
 export function toggleEditMode() {
   state.editMode = !state.editMode;
-  document.getElementById('edit-mode-bar').classList.toggle('active', state.editMode);
-  document.getElementById('btn-edit').textContent = t(state.editMode ? 'btn_done' : 'btn_edit');
+  elementById('edit-mode-bar').classList.toggle('active', state.editMode);
+  elementById('btn-edit').textContent = t(state.editMode ? 'btn_done' : 'btn_edit');
 }
 
 /** Leaves edit mode if it is on. The caller redraws the deck. */

@@ -9,14 +9,12 @@ import { logError } from '../deck/notify.js';
 import { t } from '../presentation/text-table.js';
 import { showOutcome } from './messages.js';
 import { registerDialog, showDialog, hideDialog, singleClick } from './overlays.js';
-import { el, word } from '../presentation/dom.js';
+import { elementById, newElement, word } from '../presentation/dom.js';
 
 const OVERLAY_ID = 'export-modal-overlay';
 
-const byId = (id) => document.getElementById(id);
-
 function line(lead, text) {
-  const node = el('div', 'summary-line');
+  const node = newElement('div', 'summary-line');
   node.append('• ', lead, text);
   return node;
 }
@@ -29,11 +27,11 @@ let opening = 0;
 /** Rewrites the summary for the document as it is now and the notes checkbox. */
 export function updateExportSummary() {
   const counts = deckCounts(state.appData);
-  const withNotes = byId('export-include-notes').checked;
-  const heading = el('strong');
+  const withNotes = elementById('export-include-notes').checked;
+  const heading = newElement('strong');
   heading.append(word('exp_overview'));
   const notesLine = withNotes ? line(`📝 ${counts.notes} `, word('exp_notes_in')) : line('🚫 ', word('exp_notes_out'));
-  byId('export-summary').replaceChildren(
+  elementById('export-summary').replaceChildren(
     heading,
     line(`${counts.cards} `, word('exp_cards')),
     line(`${counts.tools} `, word('exp_tools')),
@@ -43,9 +41,9 @@ export function updateExportSummary() {
 
 export function openExportModal() {
   opening += 1;
-  byId('export-include-notes').checked = false;
+  elementById('export-include-notes').checked = false;
   updateExportSummary();
-  showDialog(OVERLAY_ID, { focus: byId('export-save') });
+  showDialog(OVERLAY_ID, { focus: elementById('export-save') });
 }
 
 export function closeExportModal() {
@@ -56,7 +54,7 @@ export function closeExportModal() {
 // takes the file.
 function download({ defaultName, contents }) {
   const url = URL.createObjectURL(new Blob([contents], { type: 'application/json' }));
-  const link = el('a');
+  const link = newElement('a');
   link.href = url;
   link.download = defaultName;
   document.body.append(link);
@@ -98,11 +96,11 @@ async function exclusively(controls, run) {
 export function doExport() {
   const started = opening;
   const file = deckExport(state.appData, {
-    includeNotes: byId('export-include-notes').checked,
+    includeNotes: elementById('export-include-notes').checked,
     ms: Date.now(),
     unnamed: t('unnamed'),
   });
-  return exclusively([byId('export-save')], async () => {
+  return exclusively([elementById('export-save')], async () => {
     if ((await deliver(file)) && started === opening) closeExportModal();
   });
 }
@@ -111,12 +109,14 @@ export function doExport() {
 export function shareCard(card, control) {
   if (!holdsCard(state.appData, card)) return undefined;
   const file = cardExport(card, { ms: Date.now(), unnamed: t('unnamed') });
-  return exclusively(control ? [control, byId('export-save')] : [byId('export-save')], () => deliver(file));
+  return exclusively(control ? [control, elementById('export-save')] : [elementById('export-save')], () =>
+    deliver(file),
+  );
 }
 
 export function initExportDialog() {
   registerDialog(OVERLAY_ID, closeExportModal);
-  byId('export-include-notes').addEventListener('change', updateExportSummary);
-  byId('export-cancel').addEventListener('click', closeExportModal);
-  byId('export-save').addEventListener('click', singleClick(doExport));
+  elementById('export-include-notes').addEventListener('change', updateExportSummary);
+  elementById('export-cancel').addEventListener('click', closeExportModal);
+  elementById('export-save').addEventListener('click', singleClick(doExport));
 }

@@ -4,31 +4,31 @@
 // rebuild; each first closes the help.
 import { t } from '../presentation/text-table.js';
 import { registerDialog, showDialog, hideDialog, singleClick } from './overlays.js';
-import { el, fragmentOf } from '../presentation/dom.js';
+import { elementById, fragmentOf, newElement } from '../presentation/dom.js';
 
 const OVERLAY_ID = 'help-modal-overlay';
 
 function actionButton(action, label, className) {
-  const node = el('button', className, label);
+  const node = newElement('button', className, label);
   node.type = 'button';
   node.dataset.action = action;
   return node;
 }
 
 function step({ badge, lead, text }) {
-  const row = el('div', 'help-step');
-  const body = el('div', 'step-text');
-  if (lead) body.append(el('strong', '', lead), ' ');
+  const row = newElement('div', 'help-step');
+  const body = newElement('div', 'step-text');
+  if (lead) body.append(newElement('strong', '', lead), ' ');
   body.append(text);
-  row.append(el('span', 'step-num', badge), body);
+  row.append(newElement('span', 'step-num', badge), body);
   return row;
 }
 
 function tip({ icon, lead, text, warn }) {
-  const row = el('div', warn ? 'help-tip warn' : 'help-tip');
-  row.append(el('span', 'tip-icon', icon));
-  const body = el('span', 'tip-text');
-  if (lead) body.append(el('strong', '', lead), ' ');
+  const row = newElement('div', warn ? 'help-tip warn' : 'help-tip');
+  row.append(newElement('span', 'tip-icon', icon));
+  const body = newElement('span', 'tip-text');
+  if (lead) body.append(newElement('strong', '', lead), ' ');
   body.append(text);
   row.append(body);
   return row;
@@ -37,12 +37,12 @@ function tip({ icon, lead, text, warn }) {
 const ACTION_CLASS = { export: 'btn-save', import: 'btn-save', reset: 'btn-danger' };
 
 function section({ heading, steps, tips, actions }) {
-  const view = el('section', 'help-section');
-  view.append(el('h3', '', heading));
+  const view = newElement('section', 'help-section');
+  view.append(newElement('h3', '', heading));
   for (const entry of steps ?? []) view.append(step(entry));
   for (const entry of tips ?? []) view.append(tip(entry));
   if (actions?.length) {
-    const row = el('div', actions.length > 1 ? 'help-actions' : 'help-actions single');
+    const row = newElement('div', actions.length > 1 ? 'help-actions' : 'help-actions single');
     for (const { action, label } of actions) row.append(actionButton(`help-${action}`, label, ACTION_CLASS[action]));
     view.append(row);
   }
@@ -52,13 +52,13 @@ function section({ heading, steps, tips, actions }) {
 /** Rebuilds the help content in the current language. */
 export function renderHelp() {
   const help = t('help');
-  const content = document.getElementById('help-content');
+  const content = elementById('help-content');
   if (!help || typeof help !== 'object') return;
-  const title = el('h2', 'modal-title', help.title);
+  const title = newElement('h2', 'modal-title', help.title);
   title.id = 'help-title';
   content.replaceChildren(
     title,
-    el('p', 'modal-sub', help.subtitle),
+    newElement('p', 'modal-sub', help.subtitle),
     fragmentOf(help.sections.map(section)),
     actionButton('close-help', help.close, 'help-close'),
   );
@@ -75,7 +75,7 @@ export function closeHelp() {
 /** `actions` holds `export`, `import` and `reset`, run after the help has closed. */
 export function initHelp(actions) {
   registerDialog(OVERLAY_ID, closeHelp);
-  document.getElementById(OVERLAY_ID).addEventListener(
+  elementById(OVERLAY_ID).addEventListener(
     'click',
     singleClick((event) => {
       const control = event.target.closest('[data-action]');

@@ -23,16 +23,15 @@ import { nameWithoutExtension } from '../deck/drop-items.js';
 import { fillIn, t } from '../presentation/text-table.js';
 import { askConfirm, showMessage, showOutcome } from './messages.js';
 import { registerDialog, showDialog, hideDialog, singleClick } from './overlays.js';
-import { el, fragmentOf, word } from '../presentation/dom.js';
+import { elementById, fragmentOf, newElement, word } from '../presentation/dom.js';
 
 const OVERLAY_ID = 'import-modal-overlay';
 
-const byId = (id) => document.getElementById(id);
-const chooser = () => byId('import-file-input');
-const importButton = () => byId('import-confirm-btn');
+const chooser = () => elementById('import-file-input');
+const importButton = () => elementById('import-confirm-btn');
 
 function line(className, ...parts) {
-  const node = el('div', className);
+  const node = newElement('div', className);
   for (const part of parts) node.append(part);
   return node;
 }
@@ -51,12 +50,12 @@ function resetDialog() {
   pendingImportData = null;
   reading += 1;
   chooser().value = '';
-  byId('import-preview').hidden = true;
-  byId('import-preview').replaceChildren();
-  byId('import-mode-row').hidden = true;
-  byId('import-notes-row').hidden = true;
-  byId('import-include-notes').checked = false;
-  byId('import-mode-merge').checked = true;
+  elementById('import-preview').hidden = true;
+  elementById('import-preview').replaceChildren();
+  elementById('import-mode-row').hidden = true;
+  elementById('import-notes-row').hidden = true;
+  elementById('import-include-notes').checked = false;
+  elementById('import-mode-merge').checked = true;
   showBusy(false);
   importButton().disabled = true;
 }
@@ -92,7 +91,7 @@ function reject(text) {
 
 // The preview's heading and its counted lines (`[number, word key]`).
 function countedLines(headingKey, counted) {
-  const heading = el('strong');
+  const heading = newElement('strong');
   heading.append(word(headingKey));
   return [heading, ...counted.map(([count, key]) => line('preview-line', `• ${count} `, word(key)))];
 }
@@ -116,11 +115,11 @@ function showPreview(data) {
 
 // Shows an accepted file's preview and the choices that apply it.
 function showPreviewLines(lines, withNotes) {
-  const preview = byId('import-preview');
+  const preview = elementById('import-preview');
   preview.replaceChildren(fragmentOf(lines));
   preview.hidden = false;
-  byId('import-mode-row').hidden = false;
-  byId('import-notes-row').hidden = !withNotes;
+  elementById('import-mode-row').hidden = false;
+  elementById('import-notes-row').hidden = !withNotes;
   importButton().disabled = false;
 }
 
@@ -216,9 +215,9 @@ export async function handleImportFileSelect(file) {
 export async function doImport() {
   const data = pendingImportData;
   if (!data) return;
-  const replace = byId('import-mode-replace').checked;
+  const replace = elementById('import-mode-replace').checked;
   if (replace && !askConfirm(t('confirm_replace'))) return;
-  const includeNotes = byId('import-include-notes').checked && Array.isArray(data.notes);
+  const includeNotes = elementById('import-include-notes').checked && Array.isArray(data.notes);
   const started = opening;
   pendingImportData = null;
   importButton().disabled = true;
@@ -242,6 +241,6 @@ export async function doImport() {
 export function initImportDialog() {
   registerDialog(OVERLAY_ID, closeImportModal);
   chooser().addEventListener('change', () => handleImportFileSelect(chooser().files[0]));
-  byId('import-cancel').addEventListener('click', closeImportModal);
+  elementById('import-cancel').addEventListener('click', closeImportModal);
   importButton().addEventListener('click', singleClick(doImport));
 }

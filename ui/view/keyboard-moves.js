@@ -9,11 +9,12 @@ import { stepCard, stepTool, toolToNeighbourCard } from '../deck/moves.js';
 import { documentChanged } from '../deck/changes.js';
 import { fillIn, t } from '../presentation/text-table.js';
 import { deckViewsAt, viewOf } from './deck-view.js';
+import { elementById } from '../presentation/dom.js';
 
 const STEPS = { ArrowUp: -1, ArrowDown: 1, ArrowLeft: -1, ArrowRight: 1 };
 
 function announce(text) {
-  const region = document.getElementById('move-status');
+  const region = elementById('move-status');
   // Emptied first: the same words twice in a row are announced again.
   region.textContent = '';
   requestAnimationFrame(() => {

@@ -6,6 +6,7 @@ import { saveData } from '../deck/save.js';
 import { setCurrentLang, t } from '../presentation/text-table.js';
 import { applyTexts } from '../presentation/i18n.js';
 import { renderHelp } from './help.js';
+import { elementById } from '../presentation/dom.js';
 
 let redraw = () => {};
 let rebuildPickers = () => {};
@@ -26,8 +27,8 @@ export function applyLang(code, { deck = true } = {}) {
   document.documentElement.lang = lang;
   applyTexts();
   renderHelp();
-  document.getElementById('btn-edit').textContent = t(state.editMode ? 'btn_done' : 'btn_edit');
-  const select = document.getElementById('lang-select');
+  elementById('btn-edit').textContent = t(state.editMode ? 'btn_done' : 'btn_edit');
+  const select = elementById('lang-select');
   if (select.value !== lang) select.value = lang;
   // The pickers carry texts of their own (tooltip of "∅", the expander);
   // rebuilt, they also lose their marks while the fields keep their values.

@@ -2,6 +2,7 @@
 // the last resize of a burst, on a timer of their own; the moon steps through
 // its phases on a click at night. Nothing of it is saved.
 import { generateStars, cycleMoonPhase } from '../presentation/sky-view.js';
+import { elementById } from '../presentation/dom.js';
 
 const STAR_DELAY_MS = 150;
 
@@ -15,7 +16,7 @@ export function initNightSky() {
       generateStars();
     }, STAR_DELAY_MS);
   });
-  document.getElementById('moon-easter-egg').addEventListener('click', () => {
+  elementById('moon-easter-egg').addEventListener('click', () => {
     // By day the moon is invisible and takes no clicks; the stylesheet says
     // so too, this keeps a synthetic click from changing it.
     if (document.body.classList.contains('night-mode')) cycleMoonPhase();

@@ -15,8 +15,7 @@ import { holdsCard } from '../deck/records.js';
 import { state } from '../deck/state.js';
 import { t } from '../presentation/text-table.js';
 import { askConfirm, showOutcome } from './messages.js';
-
-const byId = (id) => document.getElementById(id);
+import { elementById } from '../presentation/dom.js';
 
 // Fills {name} places in one pass, so that a card title holding "{n}" stays as written.
 const fill = (text, values) =>
@@ -29,7 +28,7 @@ export function confirmText(card, tools) {
 }
 
 function showProgress(card, run) {
-  const bar = byId('open-all-bar');
+  const bar = elementById('open-all-bar');
   if (run.finished) {
     // The stop button goes with the bar: its focus must not be lost with it.
     if (bar.contains(document.activeElement)) document.activeElement.blur();
@@ -37,9 +36,9 @@ function showProgress(card, run) {
     return;
   }
   // The card's name may be cut short; the count never is.
-  byId('open-all-text').textContent = fill(t('open_all_progress'), { card: cardTitle(card) });
-  byId('open-all-count').textContent = fill(t('open_all_count'), { done: run.started, n: run.total });
-  const meter = byId('open-all-meter');
+  elementById('open-all-text').textContent = fill(t('open_all_progress'), { card: cardTitle(card) });
+  elementById('open-all-count').textContent = fill(t('open_all_count'), { done: run.started, n: run.total });
+  const meter = elementById('open-all-meter');
   meter.max = run.total;
   meter.value = run.started;
   bar.classList.add('active');
@@ -81,7 +80,7 @@ export async function openAllTools(card) {
     },
     { capture: true },
   );
-  life.on(byId('open-all-stop'), 'click', stopOpenAll);
+  life.on(elementById('open-all-stop'), 'click', stopOpenAll);
   try {
     const run = await runOpenAll(tools, {
       launch: launchTool,

@@ -3,6 +3,7 @@
 // on the dimmed area run. While a dialog is open, Tab stays inside it, and on
 // closing the focus goes back to the control that opened it.
 import { openLifetime } from '../deck/lifetime.js';
+import { elementById } from '../presentation/dom.js';
 
 // The first field is focused a moment after opening, so that the entrance
 // animation has started and the caret lands in a visible box.
@@ -12,7 +13,7 @@ const FOCUSABLE = 'button, [href], input, select, textarea, [tabindex]:not([tabi
 
 const dialogs = new Map(); // overlay id -> { close, open: lifetime | null, opener }
 
-const overlay = (id) => document.getElementById(id);
+const overlay = (id) => elementById(id);
 
 // Finds the replacement of an opener that a redraw removed; main.js hands in
 // the deck view's.

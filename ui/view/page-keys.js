@@ -1,6 +1,7 @@
 // Page-wide keys. Ctrl/Cmd+F is tested before Escape, also while a dialog is
 // open. Escape typed in the search box never arrives here: the search stops it.
 import { anyDialogOpen, closeAllDialogs } from './overlays.js';
+import { elementById } from '../presentation/dom.js';
 
 const isFindKey = (event) =>
   (event.ctrlKey || event.metaKey) && !event.altKey && (event.key || '').toLowerCase() === 'f';
@@ -16,7 +17,7 @@ export function pageKeydown(event) {
     // keep nothing that was typed into them.
     closeAllDialogs();
     if (anyDialogOpen()) return;
-    const box = document.getElementById('search-box');
+    const box = elementById('search-box');
     box.focus();
     box.select();
     return;

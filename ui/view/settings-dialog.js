@@ -7,10 +7,9 @@ import { chooseHotkey, readHotkeyState, shortcutOfKeys, switchAutostart } from '
 import { shortcutRefusal } from '../deck/shortcut-rules.js';
 import { fillIn, t } from '../presentation/text-table.js';
 import { registerDialog, showDialog, hideDialog } from './overlays.js';
+import { elementById } from '../presentation/dom.js';
 
 const OVERLAY_ID = 'settings-modal-overlay';
-
-const byId = (id) => document.getElementById(id);
 
 // Counts openings, so that an answer for an earlier opening changes nothing.
 let opening = 0;
@@ -20,7 +19,7 @@ let opening = 0;
 let pending = null;
 
 function setStatus(id, text, problem) {
-  const line = byId(id);
+  const line = elementById(id);
   line.textContent = text;
   line.classList.toggle('settings-problem', Boolean(problem));
 }
@@ -43,7 +42,7 @@ function showHotkey(state) {
 }
 
 function showAutostart({ autostart, autostartProblem, error }) {
-  const box = byId('settings-autostart');
+  const box = elementById('settings-autostart');
   if (typeof autostart === 'boolean') box.checked = autostart;
   if (error) setStatus('settings-autostart-status', t('set_as_failed') + error, true);
   else if (autostartProblem) setStatus('settings-autostart-status', t('set_as_unknown') + autostartProblem, true);
@@ -51,14 +50,15 @@ function showAutostart({ autostart, autostartProblem, error }) {
 }
 
 function enable(enabled) {
-  for (const id of ['settings-hotkey', 'settings-hotkey-off', 'settings-autostart']) byId(id).disabled = !enabled;
+  for (const id of ['settings-hotkey', 'settings-hotkey-off', 'settings-autostart'])
+    elementById(id).disabled = !enabled;
 }
 
 export async function openSettings() {
   opening += 1;
   pending = null;
   const current = opening;
-  showDialog(OVERLAY_ID, { focus: byId('settings-hotkey') });
+  showDialog(OVERLAY_ID, { focus: elementById('settings-hotkey') });
   const system = await readHotkeyState();
   if (current !== opening) return;
   if (system.noHost || system.error) {
@@ -68,7 +68,7 @@ export async function openSettings() {
     return;
   }
   enable(true);
-  byId('settings-hotkey').value = system.hotkey.hotkey;
+  elementById('settings-hotkey').value = system.hotkey.hotkey;
   showHotkey(system.hotkey);
   showAutostart(system);
 }
@@ -82,7 +82,7 @@ export function closeSettings() {
 
 // Shows `text` in the field as the choice to confirm ('' for off).
 function propose(text) {
-  byId('settings-hotkey').value = text;
+  elementById('settings-hotkey').value = text;
   const reason = text === '' ? null : shortcutRefusal(text);
   pending = reason ? null : text;
   if (reason) setStatus('settings-hotkey-status', refusalText(text, reason), true);
@@ -98,7 +98,7 @@ async function confirmSettings() {
   }
   const current = opening;
   const text = pending;
-  const button = byId('settings-close');
+  const button = elementById('settings-close');
   button.disabled = true;
   const answer = await chooseHotkey(text);
   button.disabled = false;
@@ -129,7 +129,7 @@ function recordKeys(event) {
 
 async function changeAutostart() {
   const current = opening;
-  const box = byId('settings-autostart');
+  const box = elementById('settings-autostart');
   box.disabled = true;
   const answer = await switchAutostart(box.checked);
   if (current !== opening) return;
@@ -139,9 +139,9 @@ async function changeAutostart() {
 
 export function initSettingsDialog() {
   registerDialog(OVERLAY_ID, closeSettings);
-  byId('settings-hotkey').addEventListener('keydown', recordKeys);
-  byId('settings-hotkey-off').addEventListener('click', () => propose(''));
-  byId('settings-autostart').addEventListener('change', changeAutostart);
-  byId('settings-close').addEventListener('click', confirmSettings);
-  byId('settings-cancel').addEventListener('click', closeSettings);
+  elementById('settings-hotkey').addEventListener('keydown', recordKeys);
+  elementById('settings-hotkey-off').addEventListener('click', () => propose(''));
+  elementById('settings-autostart').addEventListener('change', changeAutostart);
+  elementById('settings-close').addEventListener('click', confirmSettings);
+  elementById('settings-cancel').addEventListener('click', closeSettings);
 }

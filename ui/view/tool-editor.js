@@ -11,22 +11,21 @@ import { showMessage } from './messages.js';
 import { registerDialog, showDialog, hideDialog, singleClick } from './overlays.js';
 import { resetSymbolField, symbolToSave, wireSymbolField } from './symbol-field.js';
 import { attachSymbolPicker, preparePicker } from './emoji-picker.js';
+import { elementById } from '../presentation/dom.js';
 
 const OVERLAY_ID = 'modal-overlay';
 const EMPTY_PREVIEW = DEFAULT_ICONS.link;
 
-const el = (id) => document.getElementById(id);
-
 function openToolDialog(next, titleKey, subKey, tool = {}) {
   state.modalContext = next;
-  el('modal-title').textContent = t(titleKey);
-  el('modal-sub').textContent = t(subKey);
-  resetSymbolField(el('input-icon'), el('icon-preview'), EMPTY_PREVIEW, tool.icon);
-  preparePicker(el('emoji-grid'), { adding: next.mode === 'add' });
-  el('input-name').value = typeof tool.name === 'string' ? tool.name : '';
-  el('input-url').value = typeof tool.url === 'string' ? tool.url : '';
+  elementById('modal-title').textContent = t(titleKey);
+  elementById('modal-sub').textContent = t(subKey);
+  resetSymbolField(elementById('input-icon'), elementById('icon-preview'), EMPTY_PREVIEW, tool.icon);
+  preparePicker(elementById('emoji-grid'), { adding: next.mode === 'add' });
+  elementById('input-name').value = typeof tool.name === 'string' ? tool.name : '';
+  elementById('input-url').value = typeof tool.url === 'string' ? tool.url : '';
   showTargetReading();
-  showDialog(OVERLAY_ID, { focus: el('input-name') });
+  showDialog(OVERLAY_ID, { focus: elementById('input-name') });
 }
 
 // The user's home folder as the host reads it, asked once.
@@ -38,25 +37,25 @@ let home;
  * suggestion the user may take with one click; nothing is rewritten unasked.
  */
 async function showTargetReading() {
-  const typed = el('input-url').value;
+  const typed = elementById('input-url').value;
   const target = stripEnclosingQuotes(typed);
   if (home === undefined) home = await homeFolder();
   await learnExpansions([target]);
   // The field may have changed while the host answered: the newest call draws.
-  if (el('input-url').value !== typed) return;
+  if (elementById('input-url').value !== typed) return;
   const expanded = expandedForm(target);
-  el('target-expanded').textContent = expanded;
-  el('target-expansion').hidden = expanded === target;
+  elementById('target-expanded').textContent = expanded;
+  elementById('target-expansion').hidden = expanded === target;
   const portable = portableForm(target, home);
-  el('target-portable-text').textContent = portable ?? '';
-  el('target-portable').hidden = portable === null;
+  elementById('target-portable-text').textContent = portable ?? '';
+  elementById('target-portable').hidden = portable === null;
 }
 
 function takePortableForm() {
-  const portable = el('target-portable-text').textContent;
+  const portable = elementById('target-portable-text').textContent;
   if (!portable) return;
-  el('input-url').value = portable;
-  el('input-url').focus();
+  elementById('input-url').value = portable;
+  elementById('input-url').focus();
   showTargetReading();
 }
 
@@ -86,11 +85,11 @@ export function closeModal() {
 // Reads the dialog into the fields of a tool record. The type follows what
 // the target names on this machine.
 function readToolFields() {
-  const url = stripEnclosingQuotes(el('input-url').value);
+  const url = stripEnclosingQuotes(elementById('input-url').value);
   const type = detectType(url, expandedForm(url));
   return {
-    icon: symbolToSave(el('input-icon'), DEFAULT_ICONS[type]),
-    name: el('input-name').value.trim(),
+    icon: symbolToSave(elementById('input-icon'), DEFAULT_ICONS[type]),
+    name: elementById('input-name').value.trim(),
     url,
     type,
   };
@@ -101,7 +100,7 @@ function readToolFields() {
 export async function saveModal() {
   const asked = state.modalContext;
   if (!asked) return;
-  await learnExpansions([stripEnclosingQuotes(el('input-url').value)]);
+  await learnExpansions([stripEnclosingQuotes(elementById('input-url').value)]);
   if (state.modalContext !== asked) return;
   const fields = readToolFields();
   if (!fields.name) {
@@ -118,10 +117,10 @@ export async function saveModal() {
 
 export function initToolEditor() {
   registerDialog(OVERLAY_ID, closeModal);
-  wireSymbolField(el('input-icon'), el('icon-preview'), EMPTY_PREVIEW);
-  attachSymbolPicker(el('emoji-grid'), el('input-icon'), el('icon-preview'), EMPTY_PREVIEW);
-  el('modal-cancel').addEventListener('click', closeModal);
-  el('modal-save').addEventListener('click', singleClick(saveModal));
-  el('input-url').addEventListener('input', showTargetReading);
-  el('target-portable').addEventListener('click', takePortableForm);
+  wireSymbolField(elementById('input-icon'), elementById('icon-preview'), EMPTY_PREVIEW);
+  attachSymbolPicker(elementById('emoji-grid'), elementById('input-icon'), elementById('icon-preview'), EMPTY_PREVIEW);
+  elementById('modal-cancel').addEventListener('click', closeModal);
+  elementById('modal-save').addEventListener('click', singleClick(saveModal));
+  elementById('input-url').addEventListener('input', showTargetReading);
+  elementById('target-portable').addEventListener('click', takePortableForm);
 }

@@ -7,11 +7,10 @@ import { expandedForm, learnExpansions } from '../deck/expansion.js';
 import { documentChanged } from '../deck/changes.js';
 import { stripEnclosingQuotes } from '../deck/tool-types.js';
 import { currentLang, fillIn, t } from '../presentation/text-table.js';
-import { el, fragmentOf } from '../presentation/dom.js';
+import { elementById, fragmentOf, newElement } from '../presentation/dom.js';
 import { registerDialog, showDialog, hideDialog } from './overlays.js';
 
 const OVERLAY_ID = 'trust-modal-overlay';
-const byId = (id) => document.getElementById(id);
 
 // Resolves the open question; null while none is open.
 let settle = null;
@@ -30,8 +29,8 @@ function localDate(date) {
 
 // A label and its value; targets in the type that tells similar characters apart.
 function line(label, value, valueClass = 'target-text') {
-  const node = el('div');
-  node.append(el('span', '', label), el('span', valueClass, value));
+  const node = newElement('div');
+  node.append(newElement('span', '', label), newElement('span', valueClass, value));
   return node;
 }
 
@@ -39,13 +38,13 @@ function entry({ card, tool }) {
   const stored = stripEnclosingQuotes(tool.url);
   const expanded = expandedForm(stored);
   const { via, date } = arrival(tool);
-  const item = el('li', 'trust-entry');
-  item.append(el('div', 'trust-name', `${tool.icon ? `${tool.icon} ` : ''}${tool.name ?? ''}`));
+  const item = newElement('li', 'trust-entry');
+  item.append(newElement('div', 'trust-name', `${tool.icon ? `${tool.icon} ` : ''}${tool.name ?? ''}`));
   item.append(line(t('trust_target'), expanded));
   if (expanded !== stored) item.append(line(t('trust_stored'), stored));
   item.append(line(t('trust_card'), typeof card.title === 'string' ? card.title : '', ''));
   const origin = date ? fillIn(t(via === 'card' ? 'trust_shared' : 'trust_imported'), { d: localDate(date) }) : '';
-  if (origin) item.append(el('div', 'trust-origin', origin));
+  if (origin) item.append(newElement('div', 'trust-origin', origin));
   return item;
 }
 
@@ -63,20 +62,20 @@ function answer(value) {
  */
 export function askTrust(entries) {
   if (settle) answer(false);
-  byId('trust-sub').textContent =
+  elementById('trust-sub').textContent =
     entries.length === 1 ? t('trust_one') : fillIn(t('trust_many'), { n: entries.length });
-  byId('trust-list').replaceChildren(fragmentOf(entries.map(entry)));
+  elementById('trust-list').replaceChildren(fragmentOf(entries.map(entry)));
   return new Promise((resolve) => {
     settle = resolve;
     // Cancel has the focus: Enter right after a click must not run a stranger's program.
-    showDialog(OVERLAY_ID, { focus: byId('trust-cancel') });
+    showDialog(OVERLAY_ID, { focus: elementById('trust-cancel') });
   });
 }
 
 export function initTrustDialog() {
   registerDialog(OVERLAY_ID, () => answer(false));
-  byId('trust-cancel').addEventListener('click', () => answer(false));
-  byId('trust-run').addEventListener('click', () => answer(true));
+  elementById('trust-cancel').addEventListener('click', () => answer(false));
+  elementById('trust-run').addEventListener('click', () => answer(true));
 }
 
 /**
