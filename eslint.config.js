@@ -16,6 +16,8 @@ export default [
     rules: {
       'import/no-cycle': ['error', { ignoreExternal: true }],
       'import/no-unresolved': 'error',
+      // A module's bindings change only through its own functions.
+      'import/no-mutable-exports': 'error',
       'import/no-restricted-paths': [
         'error',
         {

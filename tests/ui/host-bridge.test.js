@@ -1,6 +1,13 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { createHostBridge } from '../../ui/deck/host-bridge.js';
+import {
+  createHostBridge,
+  hasHost,
+  hostBridge,
+  installHost,
+  NO_HOST,
+  onHostNotice,
+} from '../../ui/deck/host-bridge.js';
 
 const hostAnswering = (answer) => {
   const calls = [];
@@ -28,7 +35,7 @@ test('each method sends its command with the agreed argument keys', async () => 
   await bridge.openUrl('https://example.org');
   await bridge.openPath('C:\\Docs');
   await bridge.checkPaths(['C:\\Docs']);
-  await bridge.loadSettingsOutcome();
+  await bridge.loadSettings();
   assert.deepEqual(host.calls, [
     { command: 'save_settings', args: { data: { cards: [] } } },
     { command: 'launch_exe', args: { exePath: 'C:\\a.exe' } },
@@ -39,10 +46,13 @@ test('each method sends its command with the agreed argument keys', async () => 
   ]);
 });
 
-test('outcome records report success whatever the command returns, and failures as text', async () => {
+test('every command answers its data on success and the failure as text', async () => {
   const cases = [
-    { name: 'null result', answer: () => null, outcome: { success: true } },
-    { name: 'any other result', answer: () => 'C:\\saved.json', outcome: { success: true } },
+    { name: 'null result', answer: () => null, outcome: { success: true, data: null } },
+    { name: 'any other result', answer: () => 'C:\\saved.json', outcome: { success: true, data: 'C:\\saved.json' } },
+    { name: 'malformed answer is not repaired here', answer: () => 'yes', outcome: { success: true, data: 'yes' } },
+    { name: 'stored document', answer: () => ({ cards: [1] }), outcome: { success: true, data: { cards: [1] } } },
+    { name: 'empty store', answer: () => ({}), outcome: { success: true, data: {} } },
     {
       name: 'error text',
       answer: refuse('Nur .exe Dateien erlaubt'),
@@ -57,36 +67,62 @@ test('outcome records report success whatever the command returns, and failures 
   ];
   for (const c of cases) {
     const bridge = createHostBridge(hostAnswering(c.answer));
-    for (const call of [
+    const calls = [
+      () => bridge.loadSettings(),
       () => bridge.saveSettings({}),
       () => bridge.launchExe('x'),
       () => bridge.openUrl('x'),
       () => bridge.openPath('x'),
-    ]) {
-      assert.deepEqual(await call(), c.outcome, c.name);
-    }
+      () => bridge.checkPaths(['a', 'b']),
+      () => bridge.expandPaths(['a']),
+      () => bridge.exportTextFile('a.json', '{}'),
+    ];
+    for (const call of calls) assert.deepEqual(await call(), c.outcome, c.name);
   }
 });
 
-test('loading keeps a failed command apart from an empty store', async () => {
-  const cases = [
-    { name: 'stored document', answer: () => ({ cards: [1] }), outcome: { success: true, data: { cards: [1] } } },
-    { name: 'empty store', answer: () => ({}), outcome: { success: true, data: {} } },
-    { name: 'failed command', answer: refuse('Kanal weg'), outcome: { success: false, error: 'Kanal weg' } },
-  ];
-  for (const c of cases) {
-    const bridge = createHostBridge(hostAnswering(c.answer));
-    assert.deepEqual(await bridge.loadSettingsOutcome(), c.outcome, c.name);
+test('outside the host every command answers the missing host as its failure', async () => {
+  installHost(undefined);
+  assert.equal(hasHost(), false);
+  for (const call of [
+    () => hostBridge.loadSettings(),
+    () => hostBridge.saveSettings({}),
+    () => hostBridge.checkPaths([]),
+  ]) {
+    assert.deepEqual(await call(), { success: false, error: NO_HOST });
   }
 });
 
-test('checkPaths hands on the host answer as it comes and null when the command failed', async () => {
-  const cases = [
-    { name: 'list', answer: () => [true, false], result: [true, false] },
-    { name: 'malformed answer is not repaired here', answer: () => 'yes', result: 'yes' },
-    { name: 'failed command', answer: refuse('boom'), result: null },
-  ];
-  for (const c of cases) {
-    assert.deepEqual(await createHostBridge(hostAnswering(c.answer)).checkPaths(['a', 'b']), c.result, c.name);
-  }
+test('a notice the host kept from before anyone listened reaches the first listener of its name', () => {
+  const heard = [];
+  installHost({
+    invoke: async () => null,
+    // The host hands over what it kept at once, inside listen().
+    listen: (name, fn) => name === 'kept-notice' && fn('pressed during the start'),
+  });
+  onHostNotice('kept-notice', (payload) => heard.push(payload));
+  installHost(undefined);
+  assert.deepEqual(heard, ['pressed during the start']);
+});
+
+test('a notice reaches its listeners from the host installed now, once each', () => {
+  const host = () => {
+    const listeners = new Map();
+    return {
+      invoke: async () => null,
+      listen: (name, fn) => listeners.set(name, [...(listeners.get(name) ?? []), fn]),
+      send: (name, payload) => (listeners.get(name) ?? []).forEach((fn) => fn(payload)),
+    };
+  };
+  const first = host();
+  const second = host();
+  const heard = [];
+  installHost(first);
+  onHostNotice('summon', (payload) => heard.push(payload));
+  installHost(second);
+  installHost(second);
+  first.send('summon', 'old host');
+  second.send('summon', 'new host');
+  installHost(undefined);
+  assert.deepEqual(heard, ['new host']);
 });

@@ -6,7 +6,7 @@
 // or its time limit is up, and tells each answer as it comes (`path_checked`).
 // An unknown answer sets no mark.
 import { state, restartTimer } from './state.js';
-import { hostBridge, onHostNotice } from './host-bridge.js';
+import { hasHost, hostBridge, onHostNotice } from './host-bridge.js';
 import { forEachTool } from './records.js';
 import { expandedForm, learnExpansions } from './expansion.js';
 import { awaitsTrust, isNetworkPath } from './trust.js';
@@ -57,8 +57,8 @@ function hearAnswer({ path, exists } = {}) {
   if (changed) paintMarks();
 }
 
-// The host whose notices are heard (tests install several).
-let listeningTo = null;
+// Whether the host's late answers are heard yet.
+let listening = false;
 
 /** One check 400 ms after the last request of a burst. */
 export function scheduleDeadCheck() {
@@ -66,9 +66,9 @@ export function scheduleDeadCheck() {
 }
 
 export async function runDeadCheck() {
-  if (!hostBridge || typeof hostBridge.checkPaths !== 'function') return;
-  if (listeningTo !== hostBridge) {
-    listeningTo = hostBridge;
+  if (!hasHost()) return;
+  if (!listening) {
+    listening = true;
     onHostNotice('path_checked', hearAnswer);
   }
   // Taken now: the answer belongs to the deck as it was asked about.
@@ -88,9 +88,9 @@ export async function runDeadCheck() {
     return;
   }
   latest = targets;
-  const answer = await hostBridge.checkPaths(targets.map((entry) => entry.target));
+  const { success, data: answer } = await hostBridge.checkPaths(targets.map((entry) => entry.target));
   // A failed or malformed answer keeps the previous marks.
-  if (!Array.isArray(answer) || answer.length !== targets.length) return;
+  if (!success || !Array.isArray(answer) || answer.length !== targets.length) return;
   if (latest === targets) latest = null;
   // Matched to the ids of this request, not to positions in the deck, which
   // may have changed while the host was answering.

@@ -4,7 +4,7 @@
 // the host's to say, since the host expands them itself where a target is
 // used. The page keeps the host's answers for the type decision, the tool
 // dialog and the dead-link check.
-import { hostBridge } from './host-bridge.js';
+import { hasHost, hostBridge } from './host-bridge.js';
 
 // Stored text -> the same text with this machine's values.
 const known = new Map();
@@ -22,9 +22,9 @@ export const expandedForm = (text) => (mayExpand(text) && known.has(text) ? know
  */
 export async function learnExpansions(texts) {
   const asked = [...new Set(texts.filter((text) => mayExpand(text) && !known.has(text)))];
-  if (asked.length === 0 || !hostBridge || typeof hostBridge.expandPaths !== 'function') return;
-  const answer = await hostBridge.expandPaths(asked);
-  if (!Array.isArray(answer) || answer.length !== asked.length) return;
+  if (asked.length === 0 || !hasHost()) return;
+  const { success, data: answer } = await hostBridge.expandPaths(asked);
+  if (!success || !Array.isArray(answer) || answer.length !== asked.length) return;
   asked.forEach((text, i) => {
     if (typeof answer[i] === 'string') known.set(text, answer[i]);
   });

@@ -1,5 +1,5 @@
-// The only module that talks to the host. Every method answers a value and
-// never rejects, so callers decide what to show without try/catch.
+// The only module that talks to the host. Every command answers one shape
+// and never rejects, so callers decide what to show without try/catch.
 
 /** Why a host call could not even be made (page opened outside the host). */
 export const NO_HOST = 'Die Host-Schnittstelle ist nicht verfügbar.';
@@ -10,52 +10,37 @@ const describeError = (error) => {
   return String(error);
 };
 
-/** Wraps a host object exposing `invoke(command, args) → Promise`. */
-export function createHostBridge(host) {
-  if (!host || typeof host.invoke !== 'function') return null;
+const isHost = (host) => Boolean(host) && typeof host.invoke === 'function';
 
-  // `{ success: true, data }` with the command's answer, or `{ success: false, error }`.
+// Every command answers `{ success: true, data }` with the host's answer, or
+// `{ success: false, error }` with its error text: one shape for callers.
+function bridgeOver(currentHost) {
   const answer = async (command, args) => {
+    const host = currentHost();
+    if (!isHost(host)) return { success: false, error: NO_HOST };
     try {
       return { success: true, data: await host.invoke(command, args) };
     } catch (error) {
       return { success: false, error: describeError(error) };
     }
   };
-
-  const outcome = async (command, args) => {
-    try {
-      await host.invoke(command, args);
-      return { success: true };
-    } catch (error) {
-      return { success: false, error: describeError(error) };
-    }
-  };
-
-  const bridge = {
+  return Object.freeze({
     /**
      * The stored document. A failed command is kept apart from a store that
-     * is empty: `{ success: true, data }` or `{ success: false, error }`.
-     * The start-up needs the difference so that it never overwrites a file
-     * it could not read.
+     * is empty: the start-up needs the difference so that it never
+     * overwrites a file it could not read.
      */
-    async loadSettingsOutcome() {
-      try {
-        return { success: true, data: await host.invoke('load_settings', {}) };
-      } catch (error) {
-        return { success: false, error: describeError(error) };
-      }
-    },
-    saveSettings: (data) => outcome('save_settings', { data }),
-    launchExe: (exePath) => outcome('launch_exe', { exePath }),
-    openUrl: (url) => outcome('open_url', { url }),
-    openPath: (targetPath) => outcome('open_path', { targetPath }),
+    loadSettings: () => answer('load_settings', {}),
+    saveSettings: (data) => answer('save_settings', { data }),
+    launchExe: (exePath) => answer('launch_exe', { exePath }),
+    openUrl: (url) => answer('open_url', { url }),
+    openPath: (targetPath) => answer('open_path', { targetPath }),
     /** The global shortcut and the start with the session as the system has them. */
     hotkeyState: () => answer('get_hotkey_state', {}),
     /** Asks for a new global shortcut (empty: none); refusals come as data. */
     setHotkey: (hotkey) => answer('set_hotkey', { hotkey }),
     setAutostart: (enabled) => answer('set_autostart', { enabled }),
-    /** What each dropped path is (`{ kind, entry?, link? }` in order): `{ success, data }` or `{ success: false, error }`. */
+    /** What each dropped path is (`{ kind, entry?, link? }` in order). */
     inspectPaths: (paths) => answer('inspect_paths', { paths }),
     /** The local paths of the last drop from another program onto the window, taken once. */
     takeDroppedPaths: () => answer('take_dropped_paths', {}),
@@ -63,52 +48,49 @@ export function createHostBridge(host) {
      * Tells the host, once the window is hidden, that pending work is written
      * and whether the page may be discarded (nothing would be lost).
      */
-    pageHidden: (discardable) => outcome('page_hidden', { discardable }),
-    /**
-     * The host's list as it comes (true, false, or null where the file system
-     * did not answer in time), or null when the command failed.
-     */
-    async checkPaths(paths) {
-      try {
-        return await host.invoke('check_paths', { paths });
-      } catch {
-        return null;
-      }
-    },
-    /** The targets with this machine's environment variables filled in, or null when the command failed. */
-    async expandPaths(paths) {
-      try {
-        return await host.invoke('expand_paths', { paths });
-      } catch {
-        return null;
-      }
-    },
-  };
-  return Object.freeze(bridge);
+    pageHidden: (discardable) => answer('page_hidden', { discardable }),
+    /** The host's list as it comes: true, false, or null where the file system did not answer in time. */
+    checkPaths: (paths) => answer('check_paths', { paths }),
+    /** The targets with this machine's environment variables filled in. */
+    expandPaths: (paths) => answer('expand_paths', { paths }),
+    /** The host's save dialog for `contents`: the path saved to, or null when the user cancelled. */
+    exportTextFile: (defaultName, contents) => answer('export_text_file', { defaultName, contents }),
+  });
 }
 
-/** Null when the page runs outside the host. */
-export let hostBridge = createHostBridge(globalThis.ankerpadHost);
+/** The commands of `host` (an object exposing `invoke(command, args) → Promise`), or null without one. */
+export const createHostBridge = (host) => (isHost(host) ? bridgeOver(() => host) : null);
 
-// The host object itself, for the commands outside the facade.
-let rawHost = globalThis.ankerpadHost;
+// The host object itself; node tests install fakes with the same shape.
+let installedHost = globalThis.ankerpadHost;
+
+// Notice name -> listeners. Kept here rather than on the host object, so that
+// a listener hears every host installed after it registered.
+const noticeListeners = new Map();
+// Host -> the notice names it was asked for, so that a host installed again
+// does not deliver each notice twice.
+const heard = new WeakMap();
+
+function hearNotices(host, name) {
+  if (isHost(host) && typeof host.listen === 'function' && !heard.get(host)?.has(name)) {
+    if (!heard.has(host)) heard.set(host, new Set());
+    heard.get(host).add(name);
+    host.listen(name, (payload) => {
+      if (host === installedHost) for (const listener of noticeListeners.get(name)) listener(payload);
+    });
+  }
+}
+
+/** The commands of the host the page runs in; each answers `{ success: false, error: NO_HOST }` outside it. */
+export const hostBridge = bridgeOver(() => installedHost);
+
+/** Whether the page runs in a host that takes commands. */
+export const hasHost = () => isHost(installedHost);
 
 /** Test seam: node tests hand in a fake host with the same shape. */
 export function installHost(host) {
-  hostBridge = createHostBridge(host);
-  rawHost = host;
-}
-
-/** Whether a host is there to take commands outside the facade. */
-export const hasHost = () => Boolean(rawHost) && typeof rawHost.invoke === 'function';
-
-/**
- * Raw command call for the few commands outside the facade (export). Unlike
- * the facade it rejects: with the host's error text, or NO_HOST.
- */
-export function invokeHost(command, args = {}) {
-  if (!hasHost()) return Promise.reject(new Error(NO_HOST));
-  return rawHost.invoke(command, args);
+  installedHost = host;
+  for (const name of noticeListeners.keys()) hearNotices(host, name);
 }
 
 /**
@@ -116,8 +98,14 @@ export function invokeHost(command, args = {}) {
  * global shortcut, tray items that ask for a dialog). Nothing without a host.
  */
 export function onHostNotice(name, listener) {
-  if (hasHost() && typeof rawHost.listen === 'function') rawHost.listen(name, listener);
+  const known = noticeListeners.has(name);
+  if (!known) noticeListeners.set(name, []);
+  noticeListeners.get(name).push(listener);
+  // Only now: the host hands a notice that came before anyone listened to
+  // the first listener of its name at once (the shortcut pressed while the
+  // page starts).
+  if (!known) hearNotices(installedHost, name);
 }
 
-/** The text of a rejection of invokeHost. */
+/** The text of a thrown value, as the commands' failures carry it. */
 export const errorText = describeError;

@@ -2,7 +2,7 @@
 // document and the rules the page applies before the host sees anything. `hotkey` and `autostart` are
 // top-level keys that older versions carry along unread.
 import { documentChanged } from './changes.js';
-import { hostBridge } from './host-bridge.js';
+import { hasHost, hostBridge } from './host-bridge.js';
 import { isRecord } from './records.js';
 import { state } from './state.js';
 
@@ -90,7 +90,7 @@ export function shortcutOfKeys(keys) {
  * `{ noHost: true }` outside the program, or `{ error }`.
  */
 export async function readHotkeyState() {
-  if (!hostBridge) return { noHost: true };
+  if (!hasHost()) return { noHost: true };
   const answer = await hostBridge.hotkeyState();
   return answer.success ? answer.data : { error: answer.error };
 }
@@ -101,7 +101,7 @@ export async function readHotkeyState() {
  * refused combination is not stored; the one held before stays.
  */
 export async function chooseHotkey(text) {
-  if (!hostBridge) return { noHost: true };
+  if (!hasHost()) return { noHost: true };
   const answer = await hostBridge.setHotkey(text);
   if (!answer.success) return { error: answer.error };
   if (answer.data.accepted && storeHotkey(state.appData, answer.data.hotkey)) documentChanged({ deck: false });
@@ -113,7 +113,7 @@ export async function chooseHotkey(text) {
  * afterwards: `{ autostart, autostartProblem }` or `{ error }`.
  */
 export async function switchAutostart(enabled) {
-  if (!hostBridge) return { noHost: true };
+  if (!hasHost()) return { noHost: true };
   const answer = await hostBridge.setAutostart(enabled);
   if (!answer.success) return { error: answer.error };
   if (typeof answer.data.autostart === 'boolean' && storeAutostart(state.appData, answer.data.autostart)) {

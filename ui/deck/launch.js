@@ -2,13 +2,13 @@
 // outcome for the view: null when the host took the call, `{ key, detail }`
 // for a message, or `{ openEditor: true }` for a program tool without a
 // path, which opens the tool dialog instead of starting.
-import { hostBridge } from './host-bridge.js';
+import { hasHost, hostBridge } from './host-bridge.js';
 import { isRecord } from './records.js';
 
 const isBlank = (value) => typeof value !== 'string' || value.trim() === '';
 
 async function run(call, noHostKey) {
-  if (!hostBridge) return { key: noHostKey };
+  if (!hasHost()) return { key: noHostKey };
   const outcome = await call(hostBridge);
   return outcome.success ? null : { key: 'err_prefix', detail: outcome.error };
 }

@@ -1,6 +1,6 @@
 // The one routine through which the document reaches the disk.
 import { state, restartTimer, cancelTimer } from './state.js';
-import { hostBridge, NO_HOST } from './host-bridge.js';
+import { hasHost, hostBridge, NO_HOST } from './host-bridge.js';
 import { report, logError } from './notify.js';
 
 const NOTES_SAVE_DELAY_MS = 300;
@@ -29,7 +29,7 @@ export const failureUnseen = (saved, shownBefore) => !saved.success && (shownBef
 
 async function write(json) {
   if (state.loadFailed !== null) return { key: 'load_failed', detail: state.loadFailed };
-  if (!hostBridge) return { key: 'save_failed', detail: NO_HOST };
+  if (!hasHost()) return { key: 'save_failed', detail: NO_HOST };
   // The host gets a copy parsed from the very text that becomes
   // lastSavedJson, so an edit made while the host answers is not counted
   // as saved.

@@ -2,7 +2,7 @@
 // order matters (see the notes at the steps); the page's own steps are handed
 // in by the composition root, so this module stays free of the DOM.
 import { state, defaultDocument, APP_VERSION } from './state.js';
-import { hostBridge, NO_HOST } from './host-bridge.js';
+import { hasHost, hostBridge, NO_HOST } from './host-bridge.js';
 import { loadDocument, sanitizeIds, dedupeIds } from './document.js';
 import { migrateToolTypes } from './tool-types.js';
 import { expandedForm, learnExpansions } from './expansion.js';
@@ -18,15 +18,15 @@ import { logError } from './notify.js';
  */
 export async function loadIntoState() {
   try {
-    if (!hostBridge) throw new Error(NO_HOST);
-    const result = await hostBridge.loadSettingsOutcome();
+    if (!hasHost()) throw new Error(NO_HOST);
+    const result = await hostBridge.loadSettings();
     if (!result.success) {
       state.loadFailed = result.error;
       logError('load_settings fehlgeschlagen:', result.error);
     }
     state.appData = loadDocument(result.success ? result.data : {});
   } catch (error) {
-    if (hostBridge) logError('Laden fehlgeschlagen:', error);
+    if (hasHost()) logError('Laden fehlgeschlagen:', error);
     state.appData = defaultDocument();
   }
   const repaired = sanitizeIds(state.appData);

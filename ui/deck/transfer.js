@@ -8,7 +8,7 @@
 import { cardsOf, isRecord, toolsOf } from './records.js';
 import { newStamp } from './ids.js';
 import { detectType, stripEnclosingQuotes } from './tool-types.js';
-import { errorText, hasHost, invokeHost } from './host-bridge.js';
+import { hasHost, hostBridge } from './host-bridge.js';
 import { markArrived } from './trust.js';
 
 export const EXPORT_APP = 'Ankerpad';
@@ -151,12 +151,9 @@ export function deckCounts(doc) {
  */
 export async function saveFile({ defaultName, contents }) {
   if (!hasHost()) return { noHost: true };
-  try {
-    const path = await invokeHost('export_text_file', { defaultName, contents });
-    return path === null || path === undefined ? { cancelled: true } : { saved: String(path) };
-  } catch (error) {
-    return { key: 'err_export', detail: errorText(error) };
-  }
+  const answer = await hostBridge.exportTextFile(defaultName, contents);
+  if (!answer.success) return { key: 'err_export', detail: answer.error };
+  return answer.data === null || answer.data === undefined ? { cancelled: true } : { saved: String(answer.data) };
 }
 
 // ---- Reading -------------------------------------------------------------

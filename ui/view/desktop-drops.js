@@ -7,7 +7,7 @@ import { state } from '../deck/state.js';
 import { addTool } from '../deck/edits.js';
 import { holdsCard, textOf } from '../deck/records.js';
 import { documentChanged } from '../deck/changes.js';
-import { hostBridge } from '../deck/host-bridge.js';
+import { hasHost, hostBridge } from '../deck/host-bridge.js';
 import { logError } from '../deck/notify.js';
 import {
   MAX_DROP_ITEMS,
@@ -18,7 +18,7 @@ import {
   sortAddresses,
 } from '../deck/drop-items.js';
 import { currentLang, fillIn, t } from '../presentation/text-table.js';
-import { el, fragmentOf } from '../presentation/dom.js';
+import { elementById, fragmentOf, newElement } from '../presentation/dom.js';
 import { showMessage } from './messages.js';
 import { registerDialog, showDialog, hideDialog, singleClick } from './overlays.js';
 import { openAddToolWith } from './tool-editor.js';
@@ -26,8 +26,6 @@ import { openAddToolWith } from './tool-editor.js';
 const OVERLAY_ID = 'drop-modal-overlay';
 // The types another program's drag may carry that can become tools.
 const USABLE_TYPES = ['Files', 'text/uri-list', 'text/x-moz-url', 'text/html', 'text/plain'];
-
-const byId = (id) => document.getElementById(id);
 
 /** Whether a drag from another program carries anything that may become a tool. */
 export const carriesUsable = (dataTransfer) =>
@@ -62,7 +60,7 @@ function skippedLines(skipped) {
 // a dropped file's name, never where it lies.
 async function droppedFiles(names) {
   if (names.length === 0) return [];
-  if (!hostBridge) return null;
+  if (!hasHost()) return null;
   const taken = await hostBridge.takeDroppedPaths();
   return taken.success ? matchDroppedPaths(names, taken.data) : null;
 }
@@ -89,7 +87,7 @@ export async function takeDrop(card, carried) {
   const paths = pathsOf(items);
   let infos = [];
   if (paths.length > 0) {
-    const looked = hostBridge ? await hostBridge.inspectPaths(paths) : { success: false, error: '' };
+    const looked = hasHost() ? await hostBridge.inspectPaths(paths) : { success: false, error: '' };
     if (!looked.success) {
       logError('Abgelegte Dateien nicht geprüft:', looked.error);
       if (ticket === dropping) showMessage(t('drop_failed') + looked.error);
@@ -109,25 +107,25 @@ export async function takeDrop(card, carried) {
 }
 
 function toolLine(tool) {
-  const line = el('li', 'drop-item');
-  const name = el('span', 'drop-item-name', tool.name);
+  const line = newElement('li', 'drop-item');
+  const name = newElement('span', 'drop-item-name', tool.name);
   name.dir = 'auto';
-  const target = el('span', 'drop-item-target', tool.url);
+  const target = newElement('span', 'drop-item-target', tool.url);
   target.dir = 'auto';
-  line.append(el('span', 'drop-item-icon', tool.icon), name, target);
+  line.append(newElement('span', 'drop-item-icon', tool.icon), name, target);
   return line;
 }
 
 function openDropConfirm(card, tools, skipped) {
   pending = { card, tools };
-  byId('drop-modal-sub').textContent = fillIn(t('drop_sub'), { n: tools.length, card: textOf(card.title) });
+  elementById('drop-modal-sub').textContent = fillIn(t('drop_sub'), { n: tools.length, card: textOf(card.title) });
   // A drop can bring any number of files: one fragment, never a spread list.
-  byId('drop-list').replaceChildren(fragmentOf(tools.map(toolLine)));
-  const left = byId('drop-skipped');
+  elementById('drop-list').replaceChildren(fragmentOf(tools.map(toolLine)));
+  const left = elementById('drop-skipped');
   const lines = skipped.length ? [t('drop_skipped_head')].concat(skippedLines(skipped)) : [];
-  left.replaceChildren(fragmentOf(lines.map((text) => el('div', '', text))));
+  left.replaceChildren(fragmentOf(lines.map((text) => newElement('div', '', text))));
   left.hidden = skipped.length === 0;
-  showDialog(OVERLAY_ID, { focus: byId('drop-confirm') });
+  showDialog(OVERLAY_ID, { focus: elementById('drop-confirm') });
 }
 
 export function closeDropConfirm() {
@@ -148,6 +146,6 @@ function confirmDrop() {
 
 export function initDesktopDrops() {
   registerDialog(OVERLAY_ID, closeDropConfirm);
-  byId('drop-cancel').addEventListener('click', closeDropConfirm);
-  byId('drop-confirm').addEventListener('click', singleClick(confirmDrop));
+  elementById('drop-cancel').addEventListener('click', closeDropConfirm);
+  elementById('drop-confirm').addEventListener('click', singleClick(confirmDrop));
 }

@@ -2,7 +2,7 @@
 // few minutes discards it: a discarded page starts anew from the settings
 // file when the window comes back. Before that, the page writes what is
 // pending and tells the host whether anything would be lost.
-import { hostBridge } from '../deck/host-bridge.js';
+import { hasHost, hostBridge } from '../deck/host-bridge.js';
 import { flushSaves } from '../deck/save.js';
 import { state } from '../deck/state.js';
 import { anyDialogOpen } from './overlays.js';
@@ -15,7 +15,7 @@ import { anyDialogOpen } from './overlays.js';
 export const mayDiscard = (saved) => saved.success && !anyDialogOpen() && !state.editMode;
 
 async function answerHidden() {
-  if (document.visibilityState !== 'hidden' || !hostBridge) return;
+  if (document.visibilityState !== 'hidden' || !hasHost()) return;
   const saved = await flushSaves();
   await hostBridge.pageHidden(mayDiscard(saved));
 }
