@@ -6,7 +6,7 @@ import { removeCard, removeTool } from '../deck/edits.js';
 import { documentChanged } from '../deck/changes.js';
 import { t } from '../presentation/text-table.js';
 import { askConfirm } from './messages.js';
-import { viewOf } from './deck-view.js';
+import { viewOf } from './deck-drawing.js';
 
 const neighbour = (list, record) => {
   const index = list.indexOf(record);

@@ -10,7 +10,7 @@ import { isRecord } from '../deck/records.js';
 import { moveToolBefore, moveToolToEnd, moveCardBeside } from '../deck/moves.js';
 import { documentChanged } from '../deck/changes.js';
 import { openLifetime } from '../deck/lifetime.js';
-import { deckViewsAt } from './deck-view.js';
+import { deckViewsAt } from './deck-drawing.js';
 import { carriesUsable, readCarried, takeDrop } from './desktop-drops.js';
 import { elementById } from '../presentation/dom.js';
 

@@ -8,7 +8,7 @@ import { cardsOf, textOf, toolsOf } from '../deck/records.js';
 import { stepCard, stepTool, toolToNeighbourCard } from '../deck/moves.js';
 import { documentChanged } from '../deck/changes.js';
 import { fillIn, t } from '../presentation/text-table.js';
-import { deckViewsAt, viewOf } from './deck-view.js';
+import { deckViewsAt, viewOf } from './deck-drawing.js';
 import { elementById } from '../presentation/dom.js';
 
 const STEPS = { ArrowUp: -1, ArrowDown: 1, ArrowLeft: -1, ArrowRight: 1 };
