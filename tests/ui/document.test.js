@@ -1,6 +1,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { sanitizeIds, loadDocument, readNotesSpace } from '../../ui/deck/document.js';
+import { sanitizeIds, loadDocument } from '../../ui/deck/document.js';
+import { readNotesSpace } from '../../ui/deck/document-keys.js';
 
 const clock = (start = 1000) => {
   let now = start;

@@ -1,6 +1,9 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { DEFAULT_HOTKEY, autostartOf, hotkeyOf, shortcutOfKeys, storeHotkey } from '../../ui/deck/hotkey-settings.js';
+import { shortcutOfKeys, storeHotkey } from '../../ui/deck/hotkey-settings.js';
+import { storedValue } from '../../ui/deck/document-keys.js';
+
+const DEFAULT_HOTKEY = 'Ctrl+Alt+Space';
 
 test('stored hotkey settings fall back to their defaults', () => {
   const cases = [
@@ -11,10 +14,9 @@ test('stored hotkey settings fall back to their defaults', () => {
     { name: 'own choice', doc: { hotkey: 'Ctrl+Shift+K' }, hotkey: 'Ctrl+Shift+K', autostart: false },
   ];
   for (const c of cases) {
-    assert.equal(hotkeyOf(c.doc), c.hotkey, c.name);
-    assert.equal(autostartOf(c.doc), c.autostart, c.name);
+    assert.equal(storedValue(c.doc, 'hotkey'), c.hotkey, c.name);
+    assert.equal(storedValue(c.doc, 'autostart'), c.autostart, c.name);
   }
-  assert.equal(DEFAULT_HOTKEY, 'Ctrl+Alt+Space');
 });
 
 test('a keydown is spelled as the host stores shortcuts; modifiers alone are none', () => {

@@ -1,6 +1,7 @@
 // Shared fixtures for the DOM-free interface tests: a fresh interface state,
 // a fake host with the shape of the real one, and captured messages.
-import { state, initialState, defaultDocument } from '../../ui/deck/state.js';
+import { state, initialState } from '../../ui/deck/state.js';
+import { defaultDocument } from '../../ui/deck/document-keys.js';
 import { installHost } from '../../ui/deck/host-bridge.js';
 import { setReporter } from '../../ui/deck/notify.js';
 import { showOutcome } from '../../ui/view/messages.js';

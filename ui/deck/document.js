@@ -1,10 +1,9 @@
 // Turning the host's answer into the document in memory, and repairing what
 // a hand-edited file can break. Pure: no host, no DOM.
-import { defaultDocument } from './state.js';
+import { DOCUMENT_KEYS, defaultDocument } from './document-keys.js';
 import { cardsOf, isRecord, toolsOf } from './records.js';
 
 const ID_RULE = /^[\w-]+$/;
-const nonEmptyText = (value) => typeof value === 'string' && value !== '';
 
 /**
  * Replaces card and tool ids that break the id rule, in deck order, with one
@@ -70,21 +69,11 @@ export function loadDocument(answer) {
   } else {
     doc = defaultDocument();
     if (isRecord(answer)) {
-      if (Array.isArray(answer.notes)) doc.notes = answer.notes;
-      if (nonEmptyText(answer.theme)) doc.theme = answer.theme;
-      if (nonEmptyText(answer.lang)) doc.lang = answer.lang;
-      if (typeof answer.notesSpace === 'number' || typeof answer.notesSpace === 'string')
-        doc.notesSpace = answer.notesSpace;
+      for (const [key, { check, keptWithoutCards }] of Object.entries(DOCUMENT_KEYS)) {
+        if (keptWithoutCards && check(answer[key])) doc[key] = answer[key];
+      }
     }
   }
-  if (!Array.isArray(doc.notes)) doc.notes = [];
+  if (!DOCUMENT_KEYS.notes.check(doc.notes)) doc.notes = DOCUMENT_KEYS.notes.fallback();
   return doc;
-}
-
-/** `notesSpace` as a height: its leading integer, clamped to 0..3000. */
-export function readNotesSpace(value) {
-  // parseInt on a number would read 1e21 as 1; numbers are truncated instead.
-  const parsed = typeof value === 'number' ? Math.trunc(value) : parseInt(value, 10);
-  if (!Number.isFinite(parsed)) return 0;
-  return Math.min(3000, Math.max(0, parsed));
 }

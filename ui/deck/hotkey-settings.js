@@ -1,22 +1,12 @@
 // The global shortcut and the start with the session: their settings in the
-// document and the rules the page applies before the host sees anything. `hotkey` and `autostart` are
-// top-level keys that older versions carry along unread.
+// document and the rules the page applies before the host sees anything.
+// `hotkey` and `autostart` are top-level keys (deck/document-keys.js) that
+// older versions carry along unread; the page shows what the host answers
+// and stores that.
 import { documentChanged } from './changes.js';
 import { hasHost, hostBridge } from './host-bridge.js';
 import { isRecord } from './records.js';
 import { state } from './state.js';
-
-export const DEFAULT_HOTKEY = 'Ctrl+Alt+Space';
-
-/** The stored shortcut: the default when missing or no text; '' means off. */
-export function hotkeyOf(data) {
-  return isRecord(data) && typeof data.hotkey === 'string' ? data.hotkey : DEFAULT_HOTKEY;
-}
-
-/** Whether the user switched the start with the session on. */
-export function autostartOf(data) {
-  return isRecord(data) && data.autostart === true;
-}
 
 /** Answers whether the document changed. */
 export function storeHotkey(data, hotkey) {

@@ -1,7 +1,8 @@
 // The start-up sequence: the stored document becomes the drawn window. The
 // order matters (see the notes at the steps); the page's own steps are handed
 // in by the composition root, so this module stays free of the DOM.
-import { state, defaultDocument, APP_VERSION } from './state.js';
+import { state, APP_VERSION } from './state.js';
+import { defaultDocument, storedValue } from './document-keys.js';
 import { hasHost, hostBridge, NO_HOST } from './host-bridge.js';
 import { loadDocument, sanitizeIds, dedupeIds } from './document.js';
 import { migrateToolTypes } from './tool-types.js';
@@ -66,13 +67,13 @@ export async function runStartup(page) {
     await learnExpansions(targets);
     return migrateToolTypes(state.appData, expandedForm) || idsRepaired;
   }, 'Typ-Migration fehlgeschlagen:');
-  step('applyTheme', state.appData.theme === 'night');
+  step('applyTheme', storedValue(state.appData, 'theme') === 'night');
   // The page is drawn for the first time in its stored theme.
   step('showPage');
   // Before any note is drawn, so that notes anchored to the notes space are
   // placed within its real height.
   step('applyNotesSpace');
-  step('applyLang', state.appData.lang || 'de');
+  step('applyLang', storedValue(state.appData, 'lang'));
   step('generateStars');
   step('render');
   // Placing the stored notes measures the window and the notes space, and

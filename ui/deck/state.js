@@ -4,12 +4,6 @@
 
 export const APP_VERSION = '1.3.0';
 
-// Never changed itself: wherever it is used, a deep copy is taken.
-export const DEFAULT_DATA = Object.freeze({ cards: Object.freeze([]), notes: Object.freeze([]) });
-
-/** A deep copy of DEFAULT_DATA, the document used when nothing usable is stored. */
-export const defaultDocument = () => structuredClone(DEFAULT_DATA);
-
 /** The state as it is when the page starts. */
 export const initialState = () => ({
   appData: { cards: [] },

@@ -7,6 +7,7 @@
 // document meanwhile changes nothing.
 import { isRecord, textOf } from '../deck/records.js';
 import { newId } from '../deck/ids.js';
+import { DOCUMENT_KEYS, NOTES_SPACE_MAX } from '../deck/document-keys.js';
 
 export const DEFAULT_WIDTH = 300;
 export const DEFAULT_HEIGHT = 220;
@@ -17,7 +18,7 @@ export const KEEP_VISIBLE_X = 200;
 export const KEEP_VISIBLE_Y = 40;
 // Notes whose top edge lies this far above the notes space still land on it.
 export const DROP_TOLERANCE = 20;
-export const SPACE_MAX = 3000;
+export const SPACE_MAX = NOTES_SPACE_MAX;
 
 const FIRST_OFFSET = 120;
 const OFFSET_STEP = 28;
@@ -26,7 +27,7 @@ const DONE_MARK = '✓';
 
 /** Makes `notes` a list when it is none. */
 export function ensureNotesArray(doc) {
-  if (!Array.isArray(doc.notes)) doc.notes = [];
+  if (!DOCUMENT_KEYS.notes.check(doc.notes)) doc.notes = DOCUMENT_KEYS.notes.fallback();
   return doc.notes;
 }
 

@@ -2,7 +2,7 @@
 // dragging the bar beneath it. Anchored notes live inside it, so they move
 // with the deck's height.
 import { state } from '../deck/state.js';
-import { readNotesSpace } from '../deck/document.js';
+import { readNotesSpace } from '../deck/document-keys.js';
 import { documentChanged } from '../deck/changes.js';
 import { draggedSpaceHeight, holdInSpaceHeight, migrateIntoSpace, notesOf, placementOf } from './note-edits.js';
 import { openLifetime } from '../deck/lifetime.js';
