@@ -129,7 +129,7 @@ describe('the page in the running program', { timeout: SUITE_TIMEOUT_MS }, () =>
     const gridFades = () =>
       app.page.evaluate(() => document.getAnimations().filter((a) => a.effect?.target?.closest?.('#main-grid')).length);
     await app.page.fill('#search-box', 'netz');
-    await app.page.waitForSelector('.card[hidden] .card-name >> text=Eins', { state: 'attached' });
+    await app.page.waitForSelector('.card.filtered-out .card-name >> text=Eins', { state: 'attached' });
     await app.page.click('#theme-toggle');
     await waitFor('the file to hold night', async () => (await readStored(app)).theme === 'night');
     await waitFor('the switch to be drawn', async () => (await gridFades()) === 0);

@@ -47,8 +47,9 @@ const COPIED_MS = 1100;
 // A press becomes a drag only after the pointer moved this far, so that a
 // click or a double click on the header (renaming) never moves the note.
 const DRAG_THRESHOLD_PX = 4;
-const LEVEL_TOP = '999';
-const LEVEL_BELOW = '998';
+// The notes' stacking levels (base.css).
+const LEVEL_TOP = 'var(--layer-note-top)';
+const LEVEL_BELOW = 'var(--layer-note)';
 
 const noteOfView = new WeakMap();
 const itemOfRow = new WeakMap();

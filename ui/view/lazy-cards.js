@@ -27,7 +27,7 @@ export function buildCard(position) {
     drawing.rows[i] = row;
     if (choice.result.ranks[i] === NO_HIT) {
       drawing.rowShown[i] = 0;
-      row.hidden = true;
+      row.classList.add('filtered-out');
     }
     if (state.missingTools.has(drawing.index.tools[i].tool.id)) markDead(i, row, true, tip);
     list.append(row);

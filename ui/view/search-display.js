@@ -21,13 +21,13 @@ const SHOWN_AT_ONCE = 60;
 
 export const searchBox = () => elementById('search-box');
 
-// Hidden cards and entries take no room and keep their contents' styles
-// (deck.css). Views already in the wanted state are not written, so that a
-// keystroke on a big deck only restyles what changes. Answers whether a
-// hidden view was shown again.
+// Filtered-out cards and entries take no room and keep their contents'
+// styles (deck.css). Views already in the wanted state are not written, so
+// that a keystroke on a big deck only restyles what changes. Answers whether
+// a hidden view was shown again.
 function setShown(node, shown) {
-  if (node.hidden === !shown) return false;
-  node.hidden = !shown;
+  if (node.classList.contains('filtered-out') === !shown) return false;
+  node.classList.toggle('filtered-out', !shown);
   return shown;
 }
 
