@@ -4,20 +4,28 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { holdClock, pageSuite } from './harness.js';
-import { appData, deck, pageState, saveCount, storedDoc, waitForQuiet, waitForSaves } from './editors-support.js';
+import {
+  appData,
+  editDeck,
+  noteView,
+  stateValue,
+  textNote,
+  waitForTwoFrames,
+  saveCount,
+  storedDoc,
+  waitForQuiet,
+  waitForSaves,
+} from './support.js';
 
 const open = pageSuite();
 
-const note = (id) => `.sticky-note[data-note-id="${id}"]`;
 const box = (page, selector) => page.locator(selector).boundingBox();
 const noteRecord = async (page, id) => (await appData(page)).notes.find((n) => n?.id === id);
 const storedNote = async (page, id) => (await storedDoc(page)).notes.find((n) => n?.id === id);
 const waitForStored = (page, check, arg) => page.waitForFunction(check, arg);
-const settle = (page) =>
-  page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
 
 // A save is pending on the 300 ms timer while this is set.
-const notesTimerPending = async (page) => (await pageState(page, 'saveNotesTimer')) !== null;
+const notesTimerPending = async (page) => (await stateValue(page, 'saveNotesTimer')) !== null;
 
 async function dragBy(page, selector, dx, dy) {
   const at = await box(page, selector);
@@ -30,17 +38,7 @@ async function dragBy(page, selector, dx, dy) {
   await page.mouse.up();
 }
 
-const withNotes = (notes, extra = {}) => ({ ...deck(), notes, ...extra });
-const textNote = (id, fields = {}) => ({
-  id,
-  content: '',
-  x: 200,
-  y: 200,
-  width: 300,
-  height: 220,
-  pinned: true,
-  ...fields,
-});
+const withNotes = (notes, extra = {}) => ({ ...editDeck(), notes, ...extra });
 
 test('a new note starts pinned at 120/120 and is saved at once; typing saves once after the burst', async () => {
   const { page } = await open({ stored: withNotes([]) });
@@ -53,7 +51,7 @@ test('a new note starts pinned at 120/120 and is saved at once; typing saves onc
     { x: created.x, y: created.y, pinned: created.pinned, content: created.content },
     { x: 120, y: 120, pinned: true, content: '' },
   );
-  const view = note(created.id);
+  const view = noteView(created.id);
   assert.deepEqual(await box(page, view), { x: 120, y: 120, width: 300, height: 220 });
   await page.click('#btn-new-note');
   await waitForSaves(page, 2);
@@ -80,7 +78,7 @@ test('a new note starts pinned at 120/120 and is saved at once; typing saves onc
 test('a focus loss writes pending note edits at once', async () => {
   const { page } = await open({ stored: withNotes([textNote('note-a')]) });
   await waitForQuiet(page);
-  await page.click(`${note('note-a')} .sticky-note-textarea`);
+  await page.click(`${noteView('note-a')} .sticky-note-textarea`);
   await page.keyboard.type('eilig');
   await page.evaluate(() => window.dispatchEvent(new Event('blur')));
   await waitForStored(page, () => window.__fakeHost.stored.notes[0].content === 'eilig');
@@ -93,14 +91,14 @@ test('dragging moves a note with the pointer; a press or a double click that bar
   const { page } = await open({ stored: withNotes([textNote('note-a'), anchored], { notesSpace: 400 }) });
   await waitForQuiet(page);
   const before = await saveCount(page);
-  await dragBy(page, `${note('note-a')} .sticky-note-header`, 150, 90);
+  await dragBy(page, `${noteView('note-a')} .sticky-note-header`, 150, 90);
   assert.deepEqual((({ x, y }) => ({ x, y }))(await noteRecord(page, 'note-a')), { x: 350, y: 290 });
-  assert.deepEqual((({ x, y }) => ({ x, y }))(await box(page, note('note-a'))), { x: 350, y: 290 });
+  assert.deepEqual((({ x, y }) => ({ x, y }))(await box(page, noteView('note-a'))), { x: 350, y: 290 });
   await waitForSaves(page, before + 1);
   assert.equal((await storedNote(page, 'note-a')).x, 350);
 
   // The press raises the note; the double click renames instead of dragging.
-  const spaceNote = `${note('note-space')}`;
+  const spaceNote = `${noteView('note-space')}`;
   const where = await box(page, spaceNote);
   // A hand never holds quite still: the pointer moves a pixel or two in between.
   const title = await box(page, `${spaceNote} .sticky-note-title`);
@@ -114,25 +112,25 @@ test('dragging moves a note with the pointer; a press or a double click that bar
   assert.equal(await page.locator(`${spaceNote} .sticky-note-title-input`).count(), 1, 'the title field is open');
   assert.equal(await page.locator(`#notes-space > ${spaceNote}`).count(), 1, 'still anchored');
   assert.deepEqual(await box(page, spaceNote), where);
-  assert.equal(await page.$eval(note('note-a'), (v) => getComputedStyle(v).zIndex), '998');
+  assert.equal(await page.$eval(noteView('note-a'), (v) => getComputedStyle(v).zIndex), '998');
   assert.equal(await page.$eval(spaceNote, (v) => getComputedStyle(v).zIndex), '999');
   await page.close();
 });
 
 test('a release outside the window still ends the drag', async () => {
   const { page } = await open({ stored: withNotes([textNote('note-a')]) });
-  const at = await box(page, `${note('note-a')} .sticky-note-header`);
+  const at = await box(page, `${noteView('note-a')} .sticky-note-header`);
   const y = at.y + at.height / 2;
   await page.mouse.move(at.x + 20, y);
   await page.mouse.down();
   await page.mouse.move(at.x + 80, y, { steps: 4 });
   await page.mouse.move(3000, y, { steps: 2 });
   await page.mouse.up();
-  const left = await page.$eval(note('note-a'), (v) => v.style.left);
+  const left = await page.$eval(noteView('note-a'), (v) => v.style.left);
   assert.equal(left, '1200px', 'held inside the window');
   await page.mouse.move(400, 500, { steps: 4 });
   assert.equal(
-    await page.$eval(note('note-a'), (v) => v.style.left),
+    await page.$eval(noteView('note-a'), (v) => v.style.left),
     left,
     'moves after the release do not move the note',
   );
@@ -147,7 +145,7 @@ test('pinning and unpinning while the page is scrolled keep the note in place on
   const { page } = await open({ stored: withNotes([textNote('note-a', { x: 300, y: 150 })], { notesSpace: 2500 }) });
   await page.evaluate(() => window.scrollTo(0, 500));
   await page.waitForFunction(() => window.scrollY === 500);
-  const view = note('note-a');
+  const view = noteView('note-a');
   const before = await box(page, view);
   await clickInPlace(page, `${view} .pin-btn`);
   await waitForStored(page, () => window.__fakeHost.stored.notes[0].pinned === false);
@@ -171,7 +169,7 @@ test('a pinned note drawn clamped does not jump when it is unpinned', async () =
   const { page } = await open({ stored: withNotes([textNote('note-far', { x: 900, y: 5000 })], { notesSpace: 3000 }) });
   await page.evaluate(() => window.scrollTo(0, 200));
   await page.waitForFunction(() => window.scrollY === 200);
-  const view = note('note-far');
+  const view = noteView('note-far');
   const shown = await box(page, view);
   assert.deepEqual({ x: shown.x, y: shown.y }, { x: 900, y: 860 });
   await page.click(`${view} .pin-btn`);
@@ -185,12 +183,12 @@ test('resizing stores the outer size after the burst; the note keeps at least 90
   const { page } = await open({ stored: withNotes([textNote('note-a')]) });
   await waitForQuiet(page);
   const before = await saveCount(page);
-  await page.$eval(note('note-a'), (view) => {
+  await page.$eval(noteView('note-a'), (view) => {
     view.style.width = '420px';
     view.style.height = '260px';
   });
-  await settle(page);
-  await page.$eval(note('note-a'), (view) => {
+  await waitForTwoFrames(page);
+  await page.$eval(noteView('note-a'), (view) => {
     view.style.width = '30px';
     view.style.height = '20px';
   });
@@ -201,10 +199,10 @@ test('resizing stores the outer size after the burst; the note keeps at least 90
   assert.equal(await saveCount(page), before + 1);
 
   // A hidden view measures 0 × 0; that is no size to store.
-  await page.$eval(note('note-a'), (view) => {
+  await page.$eval(noteView('note-a'), (view) => {
     view.style.display = 'none';
   });
-  await settle(page);
+  await waitForTwoFrames(page);
   await waitForQuiet(page);
   assert.deepEqual((({ width, height }) => ({ width, height }))(await noteRecord(page, 'note-a')), {
     width: 90,
@@ -215,7 +213,7 @@ test('resizing stores the outer size after the burst; the note keeps at least 90
 
 test('renaming: Enter keeps the cut title, Escape the old one, a blank title shows the label; keys stay in the field', async () => {
   const { page } = await open({ stored: withNotes([textNote('note-a', { title: 'Alt' })]) });
-  const view = note('note-a');
+  const view = noteView('note-a');
   const title = `${view} .sticky-note-title`;
   const field = `${view} .sticky-note-title-input`;
   await page.click(`${view} .rename-btn`);
@@ -250,7 +248,7 @@ test('renaming: Enter keeps the cut title, Escape the old one, a blank title sho
 
 test('checklists: converting both ways, ticking and typing on the timer, adding and deleting at once', async () => {
   const { page } = await open({ stored: withNotes([textNote('note-a', { content: 'Milch\n\n✓ Brot\n  Eier  ' })]) });
-  const view = note('note-a');
+  const view = noteView('note-a');
   await waitForQuiet(page);
   let saves = await saveCount(page);
   await page.click(`${view} .mode-btn`);
@@ -320,7 +318,7 @@ test('copying puts the plain text on the clipboard and shows ✅; a refused clip
   ];
   const { page, dialogs } = await open({ stored: withNotes([textNote('note-a', { mode: 'check', items })]) });
   await page.context().grantPermissions(['clipboard-read', 'clipboard-write'], { origin: new URL(page.url()).origin });
-  const copy = `${note('note-a')} .copy-btn`;
+  const copy = `${noteView('note-a')} .copy-btn`;
   // The tick shows for 1.1 s of the page's clock, however long the copy takes.
   await holdClock(page);
   await page.click(copy);
@@ -355,8 +353,8 @@ test('a redraw of the notes keeps what is being typed, the focus, the carets and
       ],
       { notesSpace: 400 },
     );
-  const list = note('note-list');
-  const text = note('note-text');
+  const list = noteView('note-list');
+  const text = noteView('note-text');
   const cases = [
     {
       name: 'a language switch',
@@ -380,9 +378,9 @@ test('a redraw of the notes keeps what is being typed, the focus, the carets and
       name: 'another note dropped onto the notes space',
       redraw: async (page) => {
         const space = await box(page, '#notes-space');
-        const at = await box(page, note('note-free'));
-        await dragBy(page, `${note('note-free')} .sticky-note-header`, 0, space.y + 40 - at.y);
-        await page.waitForSelector(`#notes-space > ${note('note-free')}`);
+        const at = await box(page, noteView('note-free'));
+        await dragBy(page, `${noteView('note-free')} .sticky-note-header`, 0, space.y + 40 - at.y);
+        await page.waitForSelector(`#notes-space > ${noteView('note-free')}`);
       },
     },
   ];
@@ -426,7 +424,7 @@ test('note texts, titles and checklist items take their direction from their own
   const { page } = await open({
     stored: withNotes([textNote('note-a', { title: 'ملاحظة', mode: 'check', items: [{ t: 'שלום', d: false }] })]),
   });
-  const view = note('note-a');
+  const view = noteView('note-a');
   const directions = (selectors) =>
     page.evaluate((list) => list.map((sel) => document.querySelector(sel)?.dir), selectors);
   const fields = ['.sticky-note-title', '.sticky-note-textarea', '.note-check-text', '.note-check-add'].map(
@@ -446,13 +444,13 @@ test('closing asks only when the note holds something, and a declined question k
     textNote('note-blank-list', { mode: 'check', items: [{ t: ' ', d: false }], x: 900 }),
   ]);
   const { page, dialogs } = await open({ stored, confirmAnswers: [false, true] });
-  await page.click(`${note('note-empty')} .close`);
-  await page.click(`${note('note-blank-list')} .close`);
+  await page.click(`${noteView('note-empty')} .close`);
+  await page.click(`${noteView('note-blank-list')} .close`);
   await page.waitForFunction(() => window.__fakeHost.stored.notes.length === 1);
   assert.equal(dialogs.length, 0);
-  await page.click(`${note('note-full')} .close`);
-  assert.equal(await page.locator(note('note-full')).count(), 1);
-  await page.click(`${note('note-full')} .close`);
+  await page.click(`${noteView('note-full')} .close`);
+  assert.equal(await page.locator(noteView('note-full')).count(), 1);
+  await page.click(`${noteView('note-full')} .close`);
   await page.waitForFunction(() => window.__fakeHost.stored.notes.length === 0);
   assert.deepEqual(
     dialogs.map((d) => d.message),
@@ -491,33 +489,33 @@ test('the notes space bar sets the height live, saves on release, and collapses 
   const grid = await box(page, '#main-grid');
   const space = await box(page, '#notes-space');
   assert.equal(space.y, grid.y + grid.height, 'the collapsed space lies directly below the deck');
-  assert.equal((await box(page, note('note-space'))).y, space.y, 'its note at the space top');
+  assert.equal((await box(page, noteView('note-space'))).y, space.y, 'its note at the space top');
   await page.close();
 });
 
 test('a note released on the space is anchored there and moves with the deck', async () => {
   const { page } = await open({ stored: withNotes([textNote('note-a', { x: 300, y: 100 })], { notesSpace: 500 }) });
   const space = await box(page, '#notes-space');
-  const at = await box(page, note('note-a'));
-  await dragBy(page, `${note('note-a')} .sticky-note-header`, 0, space.y + 60 - at.y);
+  const at = await box(page, noteView('note-a'));
+  await dragBy(page, `${noteView('note-a')} .sticky-note-header`, 0, space.y + 60 - at.y);
   await page.waitForFunction(() => window.__fakeHost.stored.notes[0].anchor === 'space');
-  assert.equal(await page.locator(`#notes-space > ${note('note-a')}`).count(), 1);
+  assert.equal(await page.locator(`#notes-space > ${noteView('note-a')}`).count(), 1);
   const record = await noteRecord(page, 'note-a');
   assert.deepEqual({ x: record.x, y: record.y, pinned: record.pinned }, { x: 300 - space.x - 1, y: 59, pinned: false });
-  const shown = await box(page, note('note-a'));
+  const shown = await box(page, noteView('note-a'));
   assert.deepEqual({ x: shown.x, y: shown.y }, { x: 300, y: space.y + 60 }, 'it lands where it was released');
 
   // Edit mode adds a row of placeholders to the deck: the space and its note move down.
   await page.click('#btn-edit');
   const moved = await box(page, '#notes-space');
   assert.ok(moved.y > space.y);
-  assert.equal((await box(page, note('note-a'))).y - moved.y, 60);
+  assert.equal((await box(page, noteView('note-a'))).y - moved.y, 60);
   await page.close();
 });
 
 test('notes lie above the deck and the footer but below every dialog', async () => {
   const { page } = await open({ stored: withNotes([textNote('note-a', { x: 100, y: 250 })]) });
-  const at = await box(page, note('note-a'));
+  const at = await box(page, noteView('note-a'));
   const topAt = (x, y) =>
     page.evaluate(
       ([px, py]) => document.elementFromPoint(px, py)?.closest('.sticky-note, .modal-overlay, .card')?.className,
@@ -617,7 +615,7 @@ test('an empty deck keeps its notes space over a restart, so anchored notes keep
     notesSpace: 800,
   };
   const { page } = await open({ stored });
-  await settle(page);
+  await waitForTwoFrames(page);
   assert.equal(await page.$eval('#notes-space', (s) => s.offsetHeight), 800);
   await page.evaluate(() => window.dispatchEvent(new Event('blur')));
   await waitForQuiet(page);
