@@ -8,9 +8,11 @@ import { fileURLToPath } from 'node:url';
 import { before, after } from 'node:test';
 import { chromium } from 'playwright-core';
 
-// ANKERPAD_UI_DIR serves another copy of the page (a benchmark's baseline).
+// The page as the program ships it, written by the build (build/page: the
+// modules bundled into one script, see tools/PageBundler.h); ANKERPAD_UI_DIR
+// serves another copy (a benchmark's baseline, or ui/ itself).
 const UI_DIR = path.resolve(
-  process.env.ANKERPAD_UI_DIR || path.join(path.dirname(fileURLToPath(import.meta.url)), '../../ui'),
+  process.env.ANKERPAD_UI_DIR || path.join(path.dirname(fileURLToPath(import.meta.url)), '../../build/page'),
 );
 const MIME = {
   '.html': 'text/html; charset=utf-8',
@@ -21,6 +23,9 @@ const MIME = {
 };
 
 export async function startServer() {
+  await fs.access(path.join(UI_DIR, 'index.html')).catch(() => {
+    throw new Error(`no page at ${UI_DIR}: build the program first (cmake --build build)`);
+  });
   const server = http.createServer(async (req, res) => {
     const rel = decodeURIComponent(new URL(req.url, 'http://x').pathname);
     const file = path.resolve(UI_DIR, '.' + (rel === '/' ? '/index.html' : rel));

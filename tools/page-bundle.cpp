@@ -1,0 +1,78 @@
+// Build step: writes the page as the program ships it. Usage:
+//   ankerpad_page_bundle <page folder> <output folder>
+// The output folder gets every file of the page folder, the modules bundled into app.js and each
+// module's path holding a stand-in (see PageBundler.h); files the page no longer has are removed.
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QSet>
+#include <cstdio>
+
+#include "PageBundler.h"
+
+namespace {
+
+QByteArray readBytes(const QString& file, bool* found = nullptr) {
+    QFile in(file);
+    const bool open = in.open(QIODevice::ReadOnly);
+    if (found) *found = open;
+    return open ? in.readAll() : QByteArray();
+}
+
+void writeFile(const QString& file, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(file).path());
+    QFile out(file);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(bytes) != bytes.size())
+        throw ankerpad::page_bundle::BundleError(("cannot write " + file).toStdString());
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() != 3) {
+        std::fprintf(stderr, "usage: ankerpad_page_bundle <page folder> <output folder>\n");
+        return 2;
+    }
+    const QDir source(args[1]);
+    const QDir output(args[2]);
+    using namespace ankerpad::page_bundle;
+    try {
+        QStringList files;
+        for (QDirIterator it(source.path(), QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+            files.append(source.relativeFilePath(it.next()));
+        if (files.contains(kScript)) throw BundleError("the page has a file named app.js, the bundle's name");
+        QStringList modules;
+        for (const QString& file : files) {
+            if (file.endsWith(u".js")) modules.append(file);
+        }
+        const Bundle result = bundle(modules, [&](const QString& path) -> std::optional<QString> {
+            bool found = false;
+            const QByteArray bytes = readBytes(source.filePath(path), &found);
+            if (!found) return std::nullopt;
+            return QString::fromUtf8(bytes);
+        });
+
+        QSet<QString> written;
+        const auto write = [&](const QString& path, const QByteArray& bytes) {
+            writeFile(output.filePath(path), bytes);
+            written.insert(path);
+        };
+        write(kScript, result.script.toUtf8());
+        for (const QString& file : files) {
+            if (file == u"index.html") write(file, result.indexHtml.toUtf8());
+            else if (file.endsWith(u".js")) write(file, result.shims.value(file).toUtf8());
+            else write(file, readBytes(source.filePath(file)));
+        }
+        for (QDirIterator it(output.path(), QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+            const QString file = it.next();
+            if (!written.contains(output.relativeFilePath(file))) QFile::remove(file);
+        }
+    } catch (const BundleError& error) {
+        std::fprintf(stderr, "ankerpad_page_bundle: %s\n", error.what());
+        return 1;
+    }
+    return 0;
+}
