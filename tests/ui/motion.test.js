@@ -1,52 +1,86 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { MOTIONS, MOTION_TICK_MS, motionTime } from '../../ui/presentation/motion.js';
+import {
+  DAY_SWAY_TIMES,
+  MOTIONS,
+  MOTION_TICK_MS,
+  SWAY_PERIOD_MS,
+  SWAY_STEPS,
+  easeInOut,
+  motionTime,
+  nextMotionStep,
+} from '../../ui/presentation/motion.js';
 
-test('each motion steps on its own ticks of the shared clock, the night sky only at night', () => {
+// The share of the swing done at `ms` into the sway's period.
+const swing = (ms) => {
+  const half = SWAY_PERIOD_MS / 2;
+  const at = ms % SWAY_PERIOD_MS;
+  return at <= half ? easeInOut(at / half) : 1 - easeInOut((at - half) / half);
+};
+
+// How far a change of `share` of the swing moves the anchor's tip, which
+// lies about 40 px above the point it turns about: 8° of turn and 3 px up.
+const tipPixels = (share) => share * ((8 * Math.PI) / 180) * 40 + share * 3;
+
+test('at night each motion steps on its own ticks of the shared clock; by day only the sway moves', () => {
   const cases = [
-    { name: 'logo-sway', night: false, ticks: [1, 2, 3, 4], times: [100, 200, 300, 400] },
-    { name: 'logo-sway', night: true, ticks: [1, 2, 3, 4], times: [null, 200, null, 400] },
-    { name: 'twinkle', night: true, ticks: [1, 2, 3, 4, 8], times: [null, null, null, 400, 800] },
-    { name: 'halo-breathe', night: true, ticks: [4, 5], times: [400, null] },
-    { name: 'twinkle', night: false, ticks: [4, 8], times: [null, null] },
+    { name: 'logo-sway', night: true, times: [100, 200, 300, 400], expected: [null, 200, null, 400] },
+    { name: 'twinkle', night: true, times: [100, 200, 400, 800], expected: [null, null, 400, 800] },
+    { name: 'halo-breathe', night: true, times: [400, 500], expected: [400, null] },
+    { name: 'twinkle', night: false, times: [400, 800], expected: [null, null] },
+    {
+      name: 'logo-sway',
+      night: false,
+      times: [100, DAY_SWAY_TIMES[0], SWAY_PERIOD_MS + DAY_SWAY_TIMES[3]],
+      expected: [null, DAY_SWAY_TIMES[0], SWAY_PERIOD_MS + DAY_SWAY_TIMES[3]],
+    },
     // Transitions and the dialogs' own animations are left to play.
-    { name: 'modal-in', night: true, ticks: [1, 4], times: [null, null] },
-    { name: undefined, night: false, ticks: [1], times: [null] },
+    { name: 'modal-in', night: true, times: [200, 400], expected: [null, null] },
+    { name: undefined, night: false, times: [DAY_SWAY_TIMES[0]], expected: [null] },
   ];
   for (const c of cases) {
     assert.deepEqual(
-      c.ticks.map((tick) => motionTime(c.name, tick, { night: c.night })),
-      c.times,
+      c.times.map((now) => motionTime(c.name, now, { night: c.night })),
+      c.expected,
       `${c.name} ${c.night ? 'at night' : 'by day'}`,
     );
   }
 });
 
-test('the slower motions step together with the sway, so that no step costs a frame of its own', () => {
+test('the clock wakes exactly at the steps: each one a step of some motion, none passed over', () => {
   for (const night of [false, true]) {
-    for (const name of Object.keys(MOTIONS)) {
-      for (let tick = 1; tick <= 40; tick++) {
-        if (motionTime(name, tick, { night }) === null) continue;
-        assert.notEqual(motionTime('logo-sway', tick, { night }), null, `${name} at tick ${tick}`);
+    let now = 0;
+    for (let i = 0; i < 100; i++) {
+      const next = nextMotionStep(now, { night });
+      assert.ok(next > now);
+      assert.notEqual(motionTime('logo-sway', next, { night }), null, `${night ? 'night' : 'day'} at ${next} ms`);
+      for (let between = now + 1; between < next; between++) {
+        assert.equal(motionTime('logo-sway', between, { night }), null, `passed over ${between} ms`);
       }
+      // The slower motions step together with the sway, never on a frame of their own.
+      for (const name of Object.keys(MOTIONS)) {
+        for (let at = now + 1; at < next; at++) assert.equal(motionTime(name, at, { night }), null, `${name} at ${at}`);
+      }
+      now = next;
     }
   }
 });
 
-test('a step of the sway moves the logo by less than a pixel by day and about one at night', () => {
-  // CSS's ease-in-out from -4° to 4° (and 3 px up) over half of 5 s; the
-  // anchor's tip lies about 40 px above the point it turns about.
-  const at = (p1, p2, t) => 3 * (1 - t) * (1 - t) * t * p1 + 3 * (1 - t) * t * t * p2 + t * t * t;
-  let fastest = 0;
-  for (let t = 0; t <= 1; t += 0.001) {
-    const dx = (at(0.42, 0.58, t + 0.001) - at(0.42, 0.58, t)) / 0.001;
-    const dy = (at(0, 1, t + 0.001) - at(0, 1, t)) / 0.001;
-    fastest = Math.max(fastest, dy / dx);
-  }
-  const widest = (ticks) => {
-    const progress = (fastest * ticks * MOTION_TICK_MS) / 1000 / 2.5;
-    return progress * ((8 * Math.PI) / 180) * 40 + progress * 3;
-  };
-  assert.ok(widest(MOTIONS['logo-sway'].day) < 1, `day: ${widest(MOTIONS['logo-sway'].day).toFixed(2)} px`);
-  assert.ok(widest(MOTIONS['logo-sway'].night) < 1.5, `night: ${widest(MOTIONS['logo-sway'].night).toFixed(2)} px`);
+test('by day the sway moves in equal steps no larger than an even 100 ms step at its fastest', () => {
+  const steps = [0, ...DAY_SWAY_TIMES].slice(1).map((t, i, times) => Math.abs(swing(t) - swing(i ? times[i - 1] : 0)));
+  for (const step of steps) assert.ok(Math.abs(step - 1 / SWAY_STEPS) < 1e-3, `a step of ${step.toFixed(4)}`);
+  let fastestEven = 0;
+  for (let t = 0; t < SWAY_PERIOD_MS; t += 10)
+    fastestEven = Math.max(fastestEven, Math.abs(swing(t + MOTION_TICK_MS) - swing(t)));
+  assert.ok(1 / SWAY_STEPS <= fastestEven, `${(1 / SWAY_STEPS).toFixed(4)} against ${fastestEven.toFixed(4)}`);
+  assert.ok(tipPixels(1 / SWAY_STEPS) < 1, `day: ${tipPixels(1 / SWAY_STEPS).toFixed(2)} px`);
+  // Fewer wake-ups than the even 100 ms pace: where the logo turns, it hardly moves.
+  assert.ok(DAY_SWAY_TIMES.length < SWAY_PERIOD_MS / MOTION_TICK_MS, `${DAY_SWAY_TIMES.length} steps a period`);
+});
+
+test('at night a step of the sway moves the logo by about a pixel at most', () => {
+  let widest = 0;
+  const every = MOTIONS['logo-sway'].night * MOTION_TICK_MS;
+  for (let t = 0; t < SWAY_PERIOD_MS; t += every) widest = Math.max(widest, Math.abs(swing(t + every) - swing(t)));
+  assert.ok(tipPixels(widest) < 1.5, `night: ${tipPixels(widest).toFixed(2)} px`);
 });

@@ -2,27 +2,40 @@
 // while someone can watch: the window shown and focused, and the system not
 // asking for less motion. Otherwise it stops, and the motion waits where it
 // is; hidden in the tray, the page runs no timer at all.
-import { MOTION_TICK_MS, motionTime } from '../presentation/motion.js';
+import { motionTime, nextMotionStep } from '../presentation/motion.js';
 
 let timer = null;
-let tick = 0;
+// The motion clock: how much motion has been shown, in ms.
+let now = 0;
+
+const isNight = () => document.body.classList.contains('night-mode');
 
 function step() {
-  tick += 1;
-  const night = document.body.classList.contains('night-mode');
+  const night = isNight();
   for (const animation of document.getAnimations()) {
-    const time = motionTime(animation.animationName, tick, { night });
+    const time = motionTime(animation.animationName, now, { night });
     if (time !== null) animation.currentTime = time;
   }
+}
+
+// One timer to the next step of any motion, so that no wake-up goes by
+// without a change to show.
+function schedule() {
+  const next = nextMotionStep(now, { night: isNight() });
+  timer = setTimeout(() => {
+    now = next;
+    step();
+    schedule();
+  }, next - now);
 }
 
 export function initIdleMotion() {
   const reduced = window.matchMedia('(prefers-reduced-motion: reduce)');
   const update = () => {
     const watched = document.visibilityState === 'visible' && document.hasFocus() && !reduced.matches;
-    if (watched && timer === null) timer = setInterval(step, MOTION_TICK_MS);
+    if (watched && timer === null) schedule();
     if (!watched && timer !== null) {
-      clearInterval(timer);
+      clearTimeout(timer);
       timer = null;
     }
   };
