@@ -69,18 +69,24 @@ const BEFORE = {
 
 // The rows of the shown window: each a theme and the styles laid over the
 // page as shipped.
+// VARIANT="name=/path/to/ankerpad" adds the rows of another build as it ships
+// (an older one, or one with a change left out), measured in the same turns.
+const [VARIANT_NAME, VARIANT_BIN] = (process.env.VARIANT || '').split('=');
 const SHOWN = [
   { label: 'day, before (sway at 60 fps)', theme: 'day', styles: [BEFORE.sway] },
   { label: 'day, as shipped', theme: 'day', styles: [] },
+  ...(VARIANT_BIN ? [{ label: `day, ${VARIANT_NAME}`, theme: 'day', styles: [], variant: true }] : []),
   { label: 'night, before (sway, twinkle, halo at 60 fps)', theme: 'night', styles: [BEFORE.sway, BEFORE.sky] },
   { label: 'night, only the sway stepped', theme: 'night', styles: [BEFORE.sky] },
   { label: 'night, as shipped', theme: 'night', styles: [] },
+  ...(VARIANT_BIN ? [{ label: `night, ${VARIANT_NAME}`, theme: 'night', styles: [], variant: true }] : []),
   {
     label: 'night, no motion at all (floor)',
     theme: 'night',
     styles: ['.logo, .stars, .moon-halo { animation: none !important; }'],
   },
 ];
+const appKey = (row) => `${row.theme}${row.variant ? ' variant' : ''}`;
 
 async function layStyles(page, styles) {
   await page.evaluate((text) => {
@@ -94,9 +100,11 @@ async function layStyles(page, styles) {
 
 async function measureShown(desktop) {
   const apps = {};
-  for (const theme of ['day', 'night']) {
-    apps[theme] = await startAnkerpad(desktop, { settings: ONE_CARD(theme) });
-    await apps[theme].closeMainWindow();
+  for (const row of SHOWN) {
+    if (apps[appKey(row)]) continue;
+    const binary = row.variant ? path.resolve(VARIANT_BIN) : undefined;
+    apps[appKey(row)] = await startAnkerpad(desktop, { settings: ONE_CARD(row.theme), binary });
+    await apps[appKey(row)].closeMainWindow();
   }
   const samples = Object.fromEntries(SHOWN.map((row) => [row.label, []]));
   const inactive = [];
@@ -107,7 +115,7 @@ async function measureShown(desktop) {
     const [otherId] = await desktop.x.search('--onlyvisible', '--name', '^key-grabber$');
     for (let round = 0; round < ROUNDS; round++) {
       for (const row of SHOWN) {
-        const app = apps[row.theme];
+        const app = apps[appKey(row)];
         await app.clickTray(1);
         const win = await app.waitForMainWindow(true);
         await desktop.x.activate(win.id);

@@ -1,8 +1,9 @@
-// Start-up benchmark: starts a bare Qt WebEngine window, Ankerpad with an
-// empty deck and Ankerpad with 10,000 tools several times each on a virtual
-// desktop and prints the time from process start until the page is ready,
-// the peak memory of the whole process tree, and their ratios. Figures only;
-// nothing here passes or fails.
+// Start-up benchmark: starts a bare Qt WebEngine window, Ankerpad with a
+// one-card deck and Ankerpad with 10,000 tools several times each, in turn, on
+// a virtual desktop and prints the time from process start until the page is
+// ready, the peak memory of the whole process tree, and their ratios. Figures
+// only; nothing here passes or fails. The bare window chooses its renderer
+// with Ankerpad's own code, so both are drawn the same way.
 //
 // Both programs are observed by one method: each page sets a performance
 // mark once the first frame after its start is drawn (Ankerpad after its
@@ -15,6 +16,9 @@
 //
 // usage: node bench/startup.js [runs]   (default 5, after one warm-up each)
 // HIDDEN_S=60 also reports Ankerpad's memory after that long hidden in the tray.
+// VARIANTS="before=/path/to/ankerpad,…" measures other builds of Ankerpad in
+// the same turns (an older build, or one with a change left out), each
+// against the same bare window.
 import fs from 'node:fs/promises';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -53,11 +57,12 @@ const markTime = (page, mark) =>
       ),
     );
 
-async function measureAnkerpad(desktop, settings, { hiddenSeconds = 0 } = {}) {
+async function measureAnkerpad(desktop, settings, { hiddenSeconds = 0, binary } = {}) {
   const startedAt = Date.now();
   let stopSampler = async () => 0;
   const app = await startAnkerpad(desktop, {
     settings,
+    binary,
     onSpawn: (program) => {
       stopSampler = startPeakSampler(program.pid, SAMPLE_MS);
     },
@@ -109,11 +114,30 @@ async function measureBare(desktop) {
 }
 
 const mb = (kb) => (kb === undefined ? '-' : (kb / 1024).toFixed(0));
-const KINDS = [
-  ['bare', 'bare window'],
-  ['empty', 'Ankerpad, empty deck'],
-  ['big', 'Ankerpad, 10,000 tools'],
-];
+
+const ONE_CARD = {
+  lang: 'de',
+  notes: [],
+  cards: [
+    {
+      id: 'c1',
+      icon: '🔗',
+      title: 'Links',
+      color: '',
+      tools: [{ id: 't1', name: 'A', url: 'https://a.example/', type: 'link' }],
+    },
+  ],
+};
+
+// This build first, then the variants named in VARIANTS.
+function programs() {
+  const list = [{ name: 'Ankerpad', binary: undefined }];
+  for (const entry of (process.env.VARIANTS || '').split(',').filter(Boolean)) {
+    const at = entry.indexOf('=');
+    list.push({ name: `Ankerpad ${entry.slice(0, at)}`, binary: path.resolve(entry.slice(at + 1)) });
+  }
+  return list;
+}
 
 async function main() {
   const haveBare = await fs.access(BARE).then(
@@ -122,43 +146,55 @@ async function main() {
   );
   if (!haveBare) console.log(`(bare window not built at ${BARE}; configure with -DANKERPAD_BUILD_BENCH=ON)`);
   const big = bigDeck(200, 50);
+  const kinds = [];
+  if (haveBare) kinds.push({ label: 'bare window', measure: (desktop) => measureBare(desktop) });
+  for (const program of programs()) {
+    kinds.push({
+      label: `${program.name}, one card`,
+      program,
+      one: true,
+      measure: (desktop) => measureAnkerpad(desktop, ONE_CARD, program),
+    });
+    kinds.push({
+      label: `${program.name}, 10,000 tools`,
+      program,
+      measure: (desktop) => measureAnkerpad(desktop, big, program),
+    });
+  }
   const desktop = await startDesktop();
   try {
-    const once = {
-      bare: () => (haveBare ? measureBare(desktop) : undefined),
-      empty: () => measureAnkerpad(desktop),
-      big: () => measureAnkerpad(desktop, big),
-    };
     // One unreported start each, so that all reported runs find warm caches.
-    for (const [kind] of KINDS) await once[kind]();
-    const results = Object.fromEntries(KINDS.map(([kind]) => [kind, []]));
+    for (const kind of kinds) await kind.measure(desktop);
+    const results = kinds.map(() => []);
     for (let i = 0; i < RUNS; i++) {
-      for (const [kind] of KINDS) {
-        const figures = await once[kind]();
-        if (figures) results[kind].push(figures);
-      }
+      for (const [k, kind] of kinds.entries()) results[k].push(await kind.measure(desktop));
     }
-    const summary = {};
     console.log(
-      `start-up, ${RUNS} runs each after one warm-up (medians): process start to the page's ready mark; peak PSS of the process tree`,
+      `start-up, ${RUNS} runs each in turn after one warm-up (medians): process start to the page's ready mark; peak PSS of the process tree`,
     );
-    for (const [kind, label] of KINDS) {
-      const list = results[kind];
-      if (list.length === 0) continue;
-      summary[kind] = { ms: median(list.map((r) => r.ms)), kb: median(list.map((r) => r.kb)) };
+    const summary = kinds.map((kind, k) => ({
+      ms: median(results[k].map((r) => r.ms)),
+      kb: median(results[k].map((r) => r.kb)),
+    }));
+    kinds.forEach((kind, k) => {
+      const list = results[k];
       const pageMs = median(list.map((r) => r.pageMs));
       console.log(
-        `  ${label.padEnd(26)} ${String(Math.round(summary[kind].ms)).padStart(6)} ms  ${mb(summary[kind].kb).padStart(5)} MB   (in the page: ${Math.round(pageMs)} ms; runs: ${list.map((r) => Math.round(r.ms)).join(', ')} ms)`,
+        `  ${kind.label.padEnd(36)} ${String(Math.round(summary[k].ms)).padStart(6)} ms  ${mb(summary[k].kb).padStart(5)} MB   (in the page: ${Math.round(pageMs)} ms; runs: ${list.map((r) => Math.round(r.ms)).join(', ')} ms)`,
       );
-    }
-    const { bare, empty, big: full } = summary;
-    console.log(
-      `  Ankerpad / bare window:      start-up ${ratio(empty?.ms, bare?.ms)}, peak PSS ${ratio(empty?.kb, bare?.kb)}`,
-    );
-    console.log(`  10,000 tools / empty deck:   start-up ${ratio(full?.ms, empty?.ms)}`);
+    });
+    const bare = haveBare ? summary[0] : undefined;
+    kinds.forEach((kind, k) => {
+      if (!kind.one) return;
+      const one = summary[k];
+      const full = summary[k + 1];
+      console.log(
+        `  ${kind.program.name}: one card / bare window: start-up ${ratio(one.ms, bare?.ms)}, peak PSS ${ratio(one.kb, bare?.kb)}; 10,000 tools / one card: start-up ${ratio(full.ms, one.ms)}`,
+      );
+    });
     const hiddenSeconds = Number(process.env.HIDDEN_S || 0);
     if (hiddenSeconds > 0) {
-      const { hiddenKb } = await measureAnkerpad(desktop, undefined, { hiddenSeconds });
+      const { hiddenKb } = await measureAnkerpad(desktop, ONE_CARD, { hiddenSeconds });
       console.log(
         `  hidden in the tray ${hiddenSeconds} s: ${mb(hiddenKb)} MB PSS, ${ratio(hiddenKb, bare?.kb)} of the bare window's peak`,
       );
