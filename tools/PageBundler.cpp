@@ -9,13 +9,13 @@ namespace ankerpad::page_bundle {
 namespace {
 
 struct Import {
-    QString from;     // module path, resolved
-    QString clause;   // "{ a, b as c }" or "* as ns"
+    QString from;    // module path, resolved
+    QString clause;  // "{ a, b as c }" or "* as ns"
 };
 
 struct Module {
     QString path;
-    QString body;                // the text without its import statements and export keywords
+    QString body;  // the text without its import statements and export keywords
     std::vector<Import> imports;
     QStringList exports;
 };
@@ -48,15 +48,19 @@ const QString kName = QStringLiteral("[A-Za-z_$][\\w$]*");
 
 Module parse(const QString& path, const QString& text) {
     static const QRegularExpression importStatement(
-        QStringLiteral("^import\\s+(\\{[^}]*\\}|\\*\\s+as\\s+%1)\\s+from\\s+(['\"])([^'\"]+)\\2;?[ \\t]*$").arg(kName),
+        QStringLiteral("^import\\s+(\\{[^}]*\\}|\\*\\s+as\\s+%1)\\s+from\\s+(['\"])([^'\"]+)\\2;?[ \\t]*$")
+            .arg(kName),
         QRegularExpression::MultilineOption);
     static const QRegularExpression anyImport(QStringLiteral("^import\\b(?!\\s*\\()"),
                                               QRegularExpression::MultilineOption);
     static const QRegularExpression exportStatement(
-        QStringLiteral("^export\\s+(?:async\\s+)?(?:function\\s*\\*?\\s*|class\\s+|const\\s+)(%1)").arg(kName),
+        QStringLiteral("^export\\s+(?:async\\s+)?(?:function\\s*\\*?\\s*|class\\s+|const\\s+)(%1)")
+            .arg(kName),
         QRegularExpression::MultilineOption);
-    static const QRegularExpression anyExport(QStringLiteral("^export\\b"), QRegularExpression::MultilineOption);
-    static const QRegularExpression exportKeyword(QStringLiteral("^export\\s+"), QRegularExpression::MultilineOption);
+    static const QRegularExpression anyExport(QStringLiteral("^export\\b"),
+                                              QRegularExpression::MultilineOption);
+    static const QRegularExpression exportKeyword(QStringLiteral("^export\\s+"),
+                                                  QRegularExpression::MultilineOption);
 
     Module module{path, text, {}, {}};
     // The imports become blank lines: the body keeps its line count, which keeps an error's
@@ -65,24 +69,27 @@ Module parse(const QString& path, const QString& text) {
         const auto match = it.next();
         const auto from = resolve(path, match.captured(3));
         if (!from || !from->endsWith(u".js"))
-            fail(path, text, match.capturedStart(), QStringLiteral("import from '%1': not a module of the page").arg(match.captured(3)));
+            fail(path, text, match.capturedStart(),
+                 QStringLiteral("import from '%1': not a module of the page").arg(match.captured(3)));
         module.imports.push_back({*from, match.captured(1)});
         for (qsizetype i = match.capturedStart(); i < match.capturedEnd(); ++i) {
             if (module.body[i] != u'\n') module.body[i] = u' ';
         }
     }
     if (const auto left = anyImport.match(module.body); left.hasMatch())
-        fail(path, text, left.capturedStart(), QStringLiteral("an import of a form the bundle does not take"));
+        fail(path, text, left.capturedStart(),
+             QStringLiteral("an import of a form the bundle does not take"));
 
     for (auto it = anyExport.globalMatch(module.body); it.hasNext();) {
         const auto match = it.next();
-        const auto declared = exportStatement.match(module.body, match.capturedStart(),
-                                                    QRegularExpression::NormalMatch,
-                                                    QRegularExpression::AnchorAtOffsetMatchOption);
+        const auto declared =
+            exportStatement.match(module.body, match.capturedStart(), QRegularExpression::NormalMatch,
+                                  QRegularExpression::AnchorAtOffsetMatchOption);
         if (!declared.hasMatch()) {
             fail(path, text, match.capturedStart(),
                  module.body.mid(match.capturedStart(), 11) == u"export let "
-                     ? QStringLiteral("a mutable export (export let): its importers would keep its first value")
+                     ? QStringLiteral(
+                           "a mutable export (export let): its importers would keep its first value")
                      : QStringLiteral("an export of a form the bundle does not take"));
         }
         module.exports.append(declared.captured(1));
@@ -98,7 +105,8 @@ QString bindings(const QString& clause) {
     for (const QString& item : clause.mid(1, clause.size() - 2).split(u',')) {
         const QStringList words = item.simplified().split(u' ');
         if (words.size() == 1 && !words[0].isEmpty()) names.append(words[0]);
-        if (words.size() == 3 && words[1] == u"as") names.append(QStringLiteral("%1: %2").arg(words[0], words[2]));
+        if (words.size() == 3 && words[1] == u"as")
+            names.append(QStringLiteral("%1: %2").arg(words[0], words[2]));
     }
     return QStringLiteral("{ %1 }").arg(names.join(QStringLiteral(", ")));
 }
@@ -110,16 +118,17 @@ QString variableOf(qsizetype index) {
 }  // namespace
 
 Bundle bundle(const QStringList& modules, const ReadFile& read) {
-    std::vector<Module> order;   // each after every module it imports
+    std::vector<Module> order;  // each after every module it imports
     QMap<QString, qsizetype> indexOf;
     QStringList visiting;
 
     const std::function<void(const QString&)> visit = [&](const QString& path) {
         if (indexOf.contains(path)) return;
         if (visiting.contains(path)) {
-            throw BundleError(QStringLiteral("import cycle: %1 -> %2")
-                                  .arg(visiting.mid(visiting.indexOf(path)).join(QStringLiteral(" -> ")), path)
-                                  .toStdString());
+            throw BundleError(
+                QStringLiteral("import cycle: %1 -> %2")
+                    .arg(visiting.mid(visiting.indexOf(path)).join(QStringLiteral(" -> ")), path)
+                    .toStdString());
         }
         const auto text = read(path);
         if (!text) throw BundleError(QStringLiteral("%1: no such module").arg(path).toStdString());
@@ -134,7 +143,8 @@ Bundle bundle(const QStringList& modules, const ReadFile& read) {
 
     for (const QString& path : modules) {
         if (!indexOf.contains(path))
-            throw BundleError(QStringLiteral("%1: imported by no module of the page").arg(path).toStdString());
+            throw BundleError(
+                QStringLiteral("%1: imported by no module of the page").arg(path).toStdString());
     }
 
     Bundle result;
@@ -148,14 +158,16 @@ Bundle bundle(const QStringList& modules, const ReadFile& read) {
         const Module& module = order[static_cast<std::size_t>(i)];
         script += QStringLiteral("\n// %1\nconst %2 = (() => {\n").arg(module.path, variableOf(i));
         for (const Import& import : module.imports)
-            script += QStringLiteral("const %1 = %2;\n").arg(bindings(import.clause), variableOf(indexOf.value(import.from)));
+            script += QStringLiteral("const %1 = %2;\n")
+                          .arg(bindings(import.clause), variableOf(indexOf.value(import.from)));
         script += module.body;
         if (!script.endsWith(u'\n')) script += u'\n';
         script += QStringLiteral("return Object.freeze({ %1 });\n})();\n__ankerpadModules['%2'] = %3;\n")
                       .arg(module.exports.join(QStringLiteral(", ")), module.path, variableOf(i));
 
         QString& shim = result.shims[module.path];
-        shim = QStringLiteral("// Stands in for %1, which is part of app.js: its exports as the page uses them.\n")
+        shim = QStringLiteral(
+                   "// Stands in for %1, which is part of app.js: its exports as the page uses them.\n")
                    .arg(module.path);
         if (!module.exports.isEmpty()) {
             shim += QStringLiteral("export const { %1 } = globalThis.__ankerpadModules['%2'];\n")

@@ -30,9 +30,9 @@ public:
 };
 
 struct Bundle {
-    QString script;                 // app.js
-    QString indexHtml;              // index.html, loading app.js instead of main.js
-    QMap<QString, QString> shims;   // module path -> stand-in module text
+    QString script;                // app.js
+    QString indexHtml;             // index.html, loading app.js instead of main.js
+    QMap<QString, QString> shims;  // module path -> stand-in module text
 };
 
 // Reads a file of the page by its path relative to the page's folder ('/'-separated); nothing

@@ -62,9 +62,12 @@ int main(int argc, char* argv[]) {
         };
         write(kScript, result.script.toUtf8());
         for (const QString& file : files) {
-            if (file == u"index.html") write(file, result.indexHtml.toUtf8());
-            else if (file.endsWith(u".js")) write(file, result.shims.value(file).toUtf8());
-            else write(file, readBytes(source.filePath(file)));
+            if (file == u"index.html")
+                write(file, result.indexHtml.toUtf8());
+            else if (file.endsWith(u".js"))
+                write(file, result.shims.value(file).toUtf8());
+            else
+                write(file, readBytes(source.filePath(file)));
         }
         for (QDirIterator it(output.path(), QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
             const QString file = it.next();

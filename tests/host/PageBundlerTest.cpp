@@ -27,18 +27,22 @@ TEST(PageBundler, JoinsTheModulesAfterWhatEachImportsAndKeepsTheirExportsApart) 
     const QMap<QString, QString> files{
         {QStringLiteral("index.html"), kIndex},
         {QStringLiteral("main.js"),
-         QStringLiteral("// root\nimport { a, b as bee } from './deck/x.js';\nimport * as y from './view/y.js';\n"
-                        "a(bee, y.c);\n")},
+         QStringLiteral(
+             "// root\nimport { a, b as bee } from './deck/x.js';\nimport * as y from './view/y.js';\n"
+             "a(bee, y.c);\n")},
         {QStringLiteral("deck/x.js"),
          QStringLiteral("export function a() {}\nexport async function b() {}\nconst hidden = 1;\n")},
         {QStringLiteral("view/y.js"),
-         QStringLiteral("import {\n  a,\n} from '../deck/x.js';\n\nexport const c = a;\nexport class D {}\n")},
+         QStringLiteral(
+             "import {\n  a,\n} from '../deck/x.js';\n\nexport const c = a;\nexport class D {}\n")},
     };
     const Bundle result = bundleOf(files);
     const QString& script = result.script;
 
     // Each module after the ones it imports, the root last.
-    const auto at = [&](const char* path) { return script.indexOf(QStringLiteral("// %1\n").arg(QLatin1String(path))); };
+    const auto at = [&](const char* path) {
+        return script.indexOf(QStringLiteral("// %1\n").arg(QLatin1String(path)));
+    };
     ASSERT_GE(at("deck/x.js"), 0);
     EXPECT_LT(at("deck/x.js"), at("view/y.js"));
     EXPECT_LT(at("view/y.js"), at("main.js"));
@@ -73,13 +77,13 @@ TEST(PageBundler, RefusesWhatWouldChangeAModulesMeaningOrShipDeadCode) {
                                       {QStringLiteral("x.js"), x}};
     };
     const Case cases[] = {
-        {"an import cycle",
-         withX(QStringLiteral("import { b } from './main.js';\nexport function a() {}\n")),
+        {"an import cycle", withX(QStringLiteral("import { b } from './main.js';\nexport function a() {}\n")),
          "import cycle: main.js -> x.js -> main.js"},
         {"a mutable export", withX(QStringLiteral("export let a = 1;\n")), "x.js:1: a mutable export"},
         {"a default export", withX(QStringLiteral("export function a() {}\nexport default a;\n")),
          "x.js:2: an export of a form"},
-        {"an export list", withX(QStringLiteral("function a() {}\nexport { a };\n")), "x.js:2: an export of a form"},
+        {"an export list", withX(QStringLiteral("function a() {}\nexport { a };\n")),
+         "x.js:2: an export of a form"},
         {"a default import", withX(QStringLiteral("import b from './y.js';\nexport function a() {}\n")),
          "x.js:1: an import of a form"},
         {"an import from outside the page",
