@@ -149,7 +149,8 @@ async function measureShown(desktop) {
   console.log(
     `\nshown, no input for ${IDLE_MS / 1000} s (CPU of the process tree, share of one core; medians of ${ROUNDS}):`,
   );
-  const before = { day: median(samples[SHOWN[0].label]), night: median(samples[SHOWN[2].label]) };
+  const beforeOf = (theme) => median(samples[SHOWN.find((row) => row.theme === theme).label]);
+  const before = { day: beforeOf('day'), night: beforeOf('night') };
   for (const row of SHOWN) {
     const value = median(samples[row.label]);
     console.log(

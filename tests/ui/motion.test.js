@@ -66,16 +66,22 @@ test('the clock wakes exactly at the steps: each one a step of some motion, none
   }
 });
 
-test('by day the sway moves in equal steps no larger than an even 100 ms step at its fastest', () => {
-  const steps = [0, ...DAY_SWAY_TIMES].slice(1).map((t, i, times) => Math.abs(swing(t) - swing(i ? times[i - 1] : 0)));
+test('by day the sway moves in equal steps, each under a pixel, with fewer wake-ups than an even pace needs', () => {
+  const steps = DAY_SWAY_TIMES.map((t, i) => Math.abs(swing(t) - swing(i ? DAY_SWAY_TIMES[i - 1] : 0)));
   for (const step of steps) assert.ok(Math.abs(step - 1 / SWAY_STEPS) < 1e-3, `a step of ${step.toFixed(4)}`);
-  let fastestEven = 0;
-  for (let t = 0; t < SWAY_PERIOD_MS; t += 10)
-    fastestEven = Math.max(fastestEven, Math.abs(swing(t + MOTION_TICK_MS) - swing(t)));
-  assert.ok(1 / SWAY_STEPS <= fastestEven, `${(1 / SWAY_STEPS).toFixed(4)} against ${fastestEven.toFixed(4)}`);
   assert.ok(tipPixels(1 / SWAY_STEPS) < 1, `day: ${tipPixels(1 / SWAY_STEPS).toFixed(2)} px`);
-  // Fewer wake-ups than the even 100 ms pace: where the logo turns, it hardly moves.
-  assert.ok(DAY_SWAY_TIMES.length < SWAY_PERIOD_MS / MOTION_TICK_MS, `${DAY_SWAY_TIMES.length} steps a period`);
+  // The even pace that keeps every step under a pixel, against the steps here.
+  let evenMs = 1000;
+  const widestAt = (every) => {
+    let widest = 0;
+    for (let t = 0; t < SWAY_PERIOD_MS; t += 10) widest = Math.max(widest, Math.abs(swing(t + every) - swing(t)));
+    return widest;
+  };
+  while (tipPixels(widestAt(evenMs)) >= 1) evenMs -= 10;
+  assert.ok(
+    DAY_SWAY_TIMES.length < SWAY_PERIOD_MS / evenMs,
+    `${DAY_SWAY_TIMES.length} steps against ${SWAY_PERIOD_MS / evenMs}`,
+  );
 });
 
 test('at night a step of the sway moves the logo by about a pixel at most', () => {

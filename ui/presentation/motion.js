@@ -8,8 +8,8 @@
 //
 // By day the sway steps wherever its eased curve has moved by one equal
 // share of the swing: often where the logo moves fast, seldom where it turns,
-// and never by more than a step at the old even 100 ms pace moved it at its
-// fastest (under a pixel at the anchor's tip). At night the twinkle's steps
+// each step under a pixel at the anchor's tip: 4.4 steps a second, where an
+// even pace needs more than 6 for that. At night the twinkle's steps
 // repaint the whole window, the dearest frames there are; all night motions
 // step on the same even ticks, the sway on every other one (a step then
 // moves the logo by about a pixel at its fastest).
@@ -27,7 +27,7 @@ export const MOTIONS = Object.freeze({
 /** The sway's period and the stylesheet's ease-in-out for each half of it. */
 export const SWAY_PERIOD_MS = 5000;
 /** Steps per half of the sway by day: equal shares of the swing. */
-export const SWAY_STEPS = 15;
+export const SWAY_STEPS = 11;
 
 // CSS's ease-in-out, cubic-bezier(0.42, 0, 0.58, 1): the share of the swing
 // done at share `x` of a half's time.
