@@ -57,14 +57,14 @@ const markTime = (page, mark) =>
       ),
     );
 
-async function measureAnkerpad(desktop, settings, { hiddenSeconds = 0, binary } = {}) {
+async function measureAnkerpad(desktop, settings, { hiddenSeconds = 0, binary, sampled = true } = {}) {
   const startedAt = Date.now();
-  let stopSampler = async () => 0;
+  let stopSampler = async () => undefined;
   const app = await startAnkerpad(desktop, {
     settings,
     binary,
     onSpawn: (program) => {
-      stopSampler = startPeakSampler(program.pid, SAMPLE_MS);
+      if (sampled) stopSampler = startPeakSampler(program.pid, SAMPLE_MS);
     },
     beforeConnect: () => sleep(QUIET_MS),
   }).catch(async (err) => {
@@ -84,14 +84,15 @@ async function measureAnkerpad(desktop, settings, { hiddenSeconds = 0, binary } 
   return { ms: ready.origin + ready.page - startedAt, pageMs: ready.page, kb, hiddenKb };
 }
 
-async function measureBare(desktop) {
+async function measureBare(desktop, { sampled = true } = {}) {
   const port = await freePort();
   const startedAt = Date.now();
   const env = { ...process.env, ...desktop.x.env, QTWEBENGINE_REMOTE_DEBUGGING: `127.0.0.1:${port}` };
   const bare = startProcess(BARE, [], { env, name: 'bare engine window' });
-  const stopSampler = startPeakSampler(bare.pid, SAMPLE_MS);
+  const stopSampler = sampled ? startPeakSampler(bare.pid, SAMPLE_MS) : async () => undefined;
   let browser;
   let kb;
+  let stopped = false;
   try {
     // The same steps as the end-to-end support takes for Ankerpad.
     await sleep(QUIET_MS);
@@ -105,9 +106,10 @@ async function measureBare(desktop) {
     const ready = await markTime(page, 'page-ready');
     await settle();
     kb = await stopSampler();
+    stopped = true;
     return { ms: ready.origin + ready.page - startedAt, pageMs: ready.page, kb };
   } finally {
-    if (kb === undefined) await stopSampler();
+    if (!stopped) await stopSampler();
     await browser?.close().catch(() => {});
     await stopProcess(bare);
   }
@@ -147,35 +149,39 @@ async function main() {
   if (!haveBare) console.log(`(bare window not built at ${BARE}; configure with -DANKERPAD_BUILD_BENCH=ON)`);
   const big = bigDeck(200, 50);
   const kinds = [];
-  if (haveBare) kinds.push({ label: 'bare window', measure: (desktop) => measureBare(desktop) });
+  if (haveBare) kinds.push({ label: 'bare window', measure: (desktop, sampled) => measureBare(desktop, { sampled }) });
   for (const program of programs()) {
     kinds.push({
       label: `${program.name}, one card`,
       program,
       one: true,
-      measure: (desktop) => measureAnkerpad(desktop, ONE_CARD, program),
+      measure: (desktop, sampled) => measureAnkerpad(desktop, ONE_CARD, { ...program, sampled }),
     });
     kinds.push({
       label: `${program.name}, 10,000 tools`,
       program,
-      measure: (desktop) => measureAnkerpad(desktop, big, program),
+      measure: (desktop, sampled) => measureAnkerpad(desktop, big, { ...program, sampled }),
     });
   }
   const desktop = await startDesktop();
   try {
     // One unreported start each, so that all reported runs find warm caches.
-    for (const kind of kinds) await kind.measure(desktop);
+    for (const kind of kinds) await kind.measure(desktop, false);
+    // Times and memory from separate starts: reading the memory of every
+    // process of the tree ten times a second takes the processor from the
+    // start it measures, the more so the more the page does.
     const results = kinds.map(() => []);
+    const memory = kinds.map(() => []);
     for (let i = 0; i < RUNS; i++) {
-      for (const [k, kind] of kinds.entries()) results[k].push(await kind.measure(desktop));
+      for (const [k, kind] of kinds.entries()) {
+        results[k].push(await kind.measure(desktop, false));
+        memory[k].push((await kind.measure(desktop, true)).kb);
+      }
     }
     console.log(
-      `start-up, ${RUNS} runs each in turn after one warm-up (medians): process start to the page's ready mark; peak PSS of the process tree`,
+      `start-up, ${RUNS} runs each in turn after one warm-up (medians): process start to the page's ready mark; peak PSS of the process tree (in starts of their own)`,
     );
-    const summary = kinds.map((kind, k) => ({
-      ms: median(results[k].map((r) => r.ms)),
-      kb: median(results[k].map((r) => r.kb)),
-    }));
+    const summary = kinds.map((kind, k) => ({ ms: median(results[k].map((r) => r.ms)), kb: median(memory[k]) }));
     kinds.forEach((kind, k) => {
       const list = results[k];
       const pageMs = median(list.map((r) => r.pageMs));
