@@ -32,9 +32,10 @@ import { cardsOf, toolsOf } from './deck/records.js';
 import { state } from './deck/state.js';
 import { applyLang, changeLang, initLanguage } from './view/language.js';
 import { toggleTheme } from './view/theme-toggle.js';
-import { initNightSky, showStarsAtNight } from './view/night-sky.js';
+import { initNightSky } from './view/night-sky.js';
 import { initHiddenWindow } from './view/hidden-window.js';
 import { initIdleMotion } from './view/idle-motion.js';
+import { generateStars } from './presentation/sky-view.js';
 import { openMakerSite } from './view/footer.js';
 import { buildSymbolGrids } from './view/emoji-picker.js';
 import { initDragDrop } from './view/drag-drop.js';
@@ -173,7 +174,7 @@ async function start() {
       // The deck is drawn by the next step; drawing it here too would double
       // the start-up's biggest cost.
       applyLang: (code) => applyLang(code, { deck: false }),
-      generateStars: showStarsAtNight,
+      generateStars,
       render,
       whenShown,
       migrateNotesIntoSpace,

@@ -323,16 +323,14 @@ test('the toggle switches the theme and saves it; only the exact value night sta
   await page.close();
 });
 
-const nightDeck = () => ({ ...editDeck(), theme: 'night' });
-
-test('the stars are counted from the window size at a start at night and once after a burst of resizes', async () => {
+test('the stars are counted from the window size at start and once after a burst of resizes', async () => {
   const sizes = [
     [{ width: 1400, height: 900 }, [140, 57, 24]],
     [{ width: 1024, height: 700 }, null],
     [{ width: 2400, height: 1400 }, null],
   ];
   for (const [viewport, expected] of sizes) {
-    const { page } = await openWithHost({ stored: nightDeck(), viewport });
+    const { page } = await openWithHost({ stored: editDeck(), viewport });
     const counts = await shadowCounts(page);
     const want = await sky(
       page,
@@ -346,7 +344,7 @@ test('the stars are counted from the window size at a start at night and once af
   // The page's clock stands still while the window changes four times, so
   // that the burst is one burst on any machine; the resizes are each waited
   // for before the clock moves.
-  const { page } = await openWithHost({ stored: nightDeck() });
+  const { page } = await openWithHost({ stored: editDeck() });
   await holdClock(page);
   await page.evaluate(() => {
     window.__paints = 0;
@@ -365,25 +363,6 @@ test('the stars are counted from the window size at a start at night and once af
   assert.equal(await paints(), 1);
   await page.clock.runFor(5000);
   assert.equal(await paints(), 1, 'painted again without a resize');
-  assert.deepEqual(
-    await shadowCounts(page),
-    await page.evaluate(() =>
-      import(new URL('presentation/sky.js', location.href).href).then((m) => m.starCounts(innerWidth, innerHeight)),
-    ),
-  );
-  await page.close();
-});
-
-test('by day no stars are written until the night shows them, for the size the window has then', async () => {
-  const { page } = await openWithHost({ stored: editDeck(), viewport: { width: 1400, height: 900 } });
-  await holdClock(page);
-  const written = () => page.evaluate(() => document.querySelector('.stars-small').style.boxShadow);
-  assert.equal(await written(), '', 'no stars at a start by day');
-  await page.setViewportSize({ width: 1024, height: 700 });
-  await page.waitForFunction(() => innerWidth === 1024);
-  await page.clock.runFor(1000);
-  assert.equal(await written(), '', 'no stars after a resize by day');
-  await page.click('#theme-toggle');
   assert.deepEqual(
     await shadowCounts(page),
     await page.evaluate(() =>

@@ -3,12 +3,10 @@
 import { state } from '../deck/state.js';
 import { saveData } from '../deck/save.js';
 import { applyTheme } from '../presentation/theme.js';
-import { showStarsAtNight } from './night-sky.js';
 
 export async function toggleTheme() {
   const next = document.body.classList.contains('night-mode') ? 'day' : 'night';
   applyTheme(next);
-  showStarsAtNight();
   state.appData.theme = next;
   await saveData();
 }
