@@ -24,6 +24,7 @@ import { promisify } from 'node:util';
 import { startAnkerpad } from '../tests/e2e/support/ankerpad.js';
 import { startDesktop } from '../tests/e2e/support/desktop.js';
 import { startProcess, stopProcess, waitFor } from '../tests/e2e/support/process.js';
+import { oneCardDeck } from './decks.js';
 import { median, ratio } from './figures.js';
 import { cpuShareOver, treeKilobytes } from './process-tree.js';
 
@@ -39,21 +40,6 @@ const run = promisify(execFile);
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 const pct = (share) => `${(share * 100).toFixed(1)} %`;
 const mb = (kb) => `${(kb / 1024).toFixed(0)} MB`;
-
-const ONE_CARD = (theme) => ({
-  theme,
-  lang: 'de',
-  notes: [],
-  cards: [
-    {
-      id: 'c1',
-      icon: '🔗',
-      title: 'Links',
-      color: '',
-      tools: [{ id: 't1', name: 'A', url: 'https://a.example/', type: 'link' }],
-    },
-  ],
-});
 
 // The motion as it was drawn before: eased keyframes at the display's rate.
 const BEFORE = {
@@ -103,7 +89,7 @@ async function measureShown(desktop) {
   for (const row of SHOWN) {
     if (apps[appKey(row)]) continue;
     const binary = row.variant ? path.resolve(VARIANT_BIN) : undefined;
-    apps[appKey(row)] = await startAnkerpad(desktop, { settings: ONE_CARD(row.theme), binary });
+    apps[appKey(row)] = await startAnkerpad(desktop, { settings: oneCardDeck(row.theme), binary });
     await apps[appKey(row)].closeMainWindow();
   }
   const samples = Object.fromEntries(SHOWN.map((row) => [row.label, []]));
@@ -177,7 +163,7 @@ async function pressShortcut(desktop) {
 }
 
 async function measureHiddenAndShortcut(desktop) {
-  const app = await startAnkerpad(desktop, { settings: ONE_CARD('day') });
+  const app = await startAnkerpad(desktop, { settings: oneCardDeck('day') });
   try {
     await app.waitForMainWindow(true);
     await sleep(2000);
@@ -230,7 +216,7 @@ async function measureHiddenAndShortcut(desktop) {
 
 async function toTrayIcon(desktop, args) {
   const started = Date.now();
-  const app = await startAnkerpad(desktop, { settings: ONE_CARD('day'), args, connected: false });
+  const app = await startAnkerpad(desktop, { settings: oneCardDeck('day'), args, connected: false });
   try {
     await waitFor('the tray icon', () => app.trayIcon(), { interval: 10 });
     const ms = Date.now() - started;

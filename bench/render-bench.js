@@ -13,7 +13,7 @@
 import { startServer, launchBrowser, openPage } from '../tests/browser/harness.js';
 import { startAnkerpad } from '../tests/e2e/support/ankerpad.js';
 import { startDesktop } from '../tests/e2e/support/desktop.js';
-import { bigDeck } from './big-deck.js';
+import { bigDeck } from './decks.js';
 import { median } from './figures.js';
 
 const RUNS = Number(process.argv[2] || 5);

@@ -26,7 +26,7 @@ import { startAnkerpad } from '../tests/e2e/support/ankerpad.js';
 import { startDesktop } from '../tests/e2e/support/desktop.js';
 import { chromium } from 'playwright-core';
 import { freePort, startProcess, stopProcess, waitFor } from '../tests/e2e/support/process.js';
-import { bigDeck } from './big-deck.js';
+import { bigDeck, oneCardDeck } from './decks.js';
 import { median, ratio } from './figures.js';
 import { startPeakSampler, treeKilobytes } from './process-tree.js';
 
@@ -117,20 +117,6 @@ async function measureBare(desktop, { sampled = true } = {}) {
 
 const mb = (kb) => (kb === undefined ? '-' : (kb / 1024).toFixed(0));
 
-const ONE_CARD = {
-  lang: 'de',
-  notes: [],
-  cards: [
-    {
-      id: 'c1',
-      icon: '🔗',
-      title: 'Links',
-      color: '',
-      tools: [{ id: 't1', name: 'A', url: 'https://a.example/', type: 'link' }],
-    },
-  ],
-};
-
 // This build first, then the variants named in VARIANTS.
 function programs() {
   const list = [{ name: 'Ankerpad', binary: undefined }];
@@ -155,7 +141,7 @@ async function main() {
       label: `${program.name}, one card`,
       program,
       one: true,
-      measure: (desktop, sampled) => measureAnkerpad(desktop, ONE_CARD, { ...program, sampled }),
+      measure: (desktop, sampled) => measureAnkerpad(desktop, oneCardDeck(), { ...program, sampled }),
     });
     kinds.push({
       label: `${program.name}, 10,000 tools`,
@@ -200,7 +186,7 @@ async function main() {
     });
     const hiddenSeconds = Number(process.env.HIDDEN_S || 0);
     if (hiddenSeconds > 0) {
-      const { hiddenKb } = await measureAnkerpad(desktop, ONE_CARD, { hiddenSeconds });
+      const { hiddenKb } = await measureAnkerpad(desktop, oneCardDeck(), { hiddenSeconds });
       console.log(
         `  hidden in the tray ${hiddenSeconds} s: ${mb(hiddenKb)} MB PSS, ${ratio(hiddenKb, bare?.kb)} of the bare window's peak`,
       );

@@ -1,3 +1,19 @@
+// The benchmarks' small deck: one card with one link, in `theme`.
+export const oneCardDeck = (theme = 'day') => ({
+  theme,
+  lang: 'de',
+  notes: [],
+  cards: [
+    {
+      id: 'c1',
+      icon: '🔗',
+      title: 'Links',
+      color: '',
+      tools: [{ id: 't1', name: 'A', url: 'https://a.example/', type: 'link' }],
+    },
+  ],
+});
+
 // The benchmarks' big deck: `cards` cards of `tools` tools each, the three
 // tool kinds in turn, every other card with an accent colour.
 export function bigDeck(cards, tools) {
