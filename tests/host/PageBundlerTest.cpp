@@ -71,10 +71,14 @@ TEST(PageBundler, RefusesWhatWouldChangeAModulesMeaningOrShipDeadCode) {
         const char* error;
     };
     const QString root = QStringLiteral("import { a } from './x.js';\na();\n");
-    const auto withX = [&](const QString& x) {
-        return QMap<QString, QString>{{QStringLiteral("index.html"), kIndex},
-                                      {QStringLiteral("main.js"), root},
-                                      {QStringLiteral("x.js"), x}};
+    const QString plainX = QStringLiteral("export function a() {}\n");
+    // The page of main.js importing x.js, with `x` as x.js and one more file, or one replaced.
+    const auto withX = [&](const QString& x, const QString& path = {}, const QString& text = {}) {
+        QMap<QString, QString> files{{QStringLiteral("index.html"), kIndex},
+                                     {QStringLiteral("main.js"), root},
+                                     {QStringLiteral("x.js"), x}};
+        if (!path.isEmpty()) files.insert(path, text);
+        return files;
     };
     const Case cases[] = {
         {"an import cycle", withX(QStringLiteral("import { b } from './main.js';\nexport function a() {}\n")),
@@ -96,26 +100,14 @@ TEST(PageBundler, RefusesWhatWouldChangeAModulesMeaningOrShipDeadCode) {
          QMap<QString, QString>{{QStringLiteral("index.html"), kIndex}, {QStringLiteral("main.js"), root}},
          "x.js: no such module"},
         {"a module nothing imports",
-         [&] {
-             auto files = withX(QStringLiteral("export function a() {}\n"));
-             files.insert(QStringLiteral("unused.js"), QStringLiteral("export const z = 1;\n"));
-             return files;
-         }(),
+         withX(plainX, QStringLiteral("unused.js"), QStringLiteral("export const z = 1;\n")),
          "unused.js: imported by no module of the page"},
         {"a page that preloads modules",
-         [&] {
-             auto files = withX(QStringLiteral("export function a() {}\n"));
-             files.insert(QStringLiteral("index.html"),
-                          kIndex + QStringLiteral("<link rel=\"modulepreload\" href=\"x.js\">\n"));
-             return files;
-         }(),
+         withX(plainX, QStringLiteral("index.html"),
+               kIndex + QStringLiteral("<link rel=\"modulepreload\" href=\"x.js\">\n")),
          "index.html: preloads modules"},
         {"a page without its module script",
-         [&] {
-             auto files = withX(QStringLiteral("export function a() {}\n"));
-             files.insert(QStringLiteral("index.html"), QStringLiteral("<!DOCTYPE html>\n"));
-             return files;
-         }(),
+         withX(plainX, QStringLiteral("index.html"), QStringLiteral("<!DOCTYPE html>\n")),
          "index.html: needs exactly one module script"},
     };
     for (const auto& c : cases) {
