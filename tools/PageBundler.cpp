@@ -63,8 +63,8 @@ Module parse(const QString& path, const QString& text) {
                                                   QRegularExpression::MultilineOption);
 
     Module module{path, text, {}, {}};
-    // The imports become blank lines: the body keeps its line count, which keeps an error's
-    // line in the bundle easy to trace back.
+    // The imports are blanked out where they stand, so that the rest of the body keeps its
+    // lines.
     for (auto it = importStatement.globalMatch(text); it.hasNext();) {
         const auto match = it.next();
         const auto from = resolve(path, match.captured(3));
@@ -98,15 +98,23 @@ Module parse(const QString& path, const QString& text) {
     return module;
 }
 
-// `{ a, b as c }` -> `{ a, b: c }`; `* as ns` -> `ns`.
-QString bindings(const QString& clause) {
-    if (clause.startsWith(u'*')) return clause.simplified().split(u' ').last();
+// `{ a, b as c }` -> `{ a, b: c }`; `* as ns` -> `ns`. Each name must be one that the imported
+// module exports: its frozen exports would answer any other with undefined.
+QString bindings(const Import& import, const QStringList& exported, const QString& importer) {
+    if (import.clause.startsWith(u'*')) return import.clause.simplified().split(u' ').last();
     QStringList names;
-    for (const QString& item : clause.mid(1, clause.size() - 2).split(u',')) {
-        const QStringList words = item.simplified().split(u' ');
-        if (words.size() == 1 && !words[0].isEmpty()) names.append(words[0]);
-        if (words.size() == 3 && words[1] == u"as")
-            names.append(QStringLiteral("%1: %2").arg(words[0], words[2]));
+    for (const QString& item : import.clause.mid(1, import.clause.size() - 2).split(u',')) {
+        const QStringList words = item.simplified().split(u' ', Qt::SkipEmptyParts);
+        if (words.isEmpty()) continue;
+        if (!exported.contains(words[0])) {
+            throw BundleError(QStringLiteral("%1: imports %2, which %3 does not export")
+                                  .arg(importer, words[0], import.from)
+                                  .toStdString());
+        }
+        if (words.size() == 1)
+            names.append(words[0]);
+        else
+            names.append(QStringLiteral("%1: %2").arg(words[0], words.last()));
     }
     return QStringLiteral("{ %1 }").arg(names.join(QStringLiteral(", ")));
 }
@@ -158,8 +166,11 @@ Bundle bundle(const QStringList& modules, const ReadFile& read) {
         const Module& module = order[static_cast<std::size_t>(i)];
         script += QStringLiteral("\n// %1\nconst %2 = (() => {\n").arg(module.path, variableOf(i));
         for (const Import& import : module.imports)
-            script += QStringLiteral("const %1 = %2;\n")
-                          .arg(bindings(import.clause), variableOf(indexOf.value(import.from)));
+            script +=
+                QStringLiteral("const %1 = %2;\n")
+                    .arg(bindings(import, order[static_cast<std::size_t>(indexOf.value(import.from))].exports,
+                                  module.path),
+                         variableOf(indexOf.value(import.from)));
         script += module.body;
         if (!script.endsWith(u'\n')) script += u'\n';
         script += QStringLiteral("return Object.freeze({ %1 });\n})();\n__ankerpadModules['%2'] = %3;\n")

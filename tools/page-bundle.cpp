@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QSet>
 #include <cstdio>
 
@@ -36,8 +37,8 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "usage: ankerpad_page_bundle <page folder> <output folder>\n");
         return 2;
     }
-    const QDir source(args[1]);
-    const QDir output(args[2]);
+    const QDir source(QFileInfo(args[1]).absoluteFilePath());
+    const QDir output(QFileInfo(args[2]).absoluteFilePath());
     using namespace ankerpad::page_bundle;
     try {
         QStringList files;

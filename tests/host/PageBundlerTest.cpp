@@ -90,6 +90,8 @@ TEST(PageBundler, RefusesWhatWouldChangeAModulesMeaningOrShipDeadCode) {
          "x.js:2: an export of a form"},
         {"a default import", withX(QStringLiteral("import b from './y.js';\nexport function a() {}\n")),
          "x.js:1: an import of a form"},
+        {"a name the module does not export", withX(QStringLiteral("export function b() {}\n")),
+         "main.js: imports a, which x.js does not export"},
         {"an import from outside the page",
          withX(QStringLiteral("import { b } from 'lib';\nexport function a() {}\n")),
          "x.js:1: import from 'lib': not a module of the page"},
