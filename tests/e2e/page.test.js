@@ -123,6 +123,30 @@ describe('the page in the running program', { timeout: SUITE_TIMEOUT_MS }, () =>
     }
   });
 
+  test("by day the logo sways in the page clock's steps, each at one of the equal shares of its swing", async () => {
+    // The clock runs only while the window has the focus.
+    const win = await app.waitForMainWindow(true);
+    await desktop.x.activate(win.id);
+    await app.page.waitForFunction(() => document.hasFocus());
+    const swayTime = () =>
+      app.page.evaluate(() => document.querySelector('.logo').getAnimations()[0]?.currentTime ?? 0);
+    const seen = [];
+    for (let i = 0; i < 3; i++) {
+      const last = await swayTime();
+      await app.page.waitForFunction(
+        (before) => (document.querySelector('.logo').getAnimations()[0]?.currentTime ?? 0) > before,
+        last,
+      );
+      seen.push(await swayTime());
+    }
+    const { times, period } = await app.page.evaluate(async () => {
+      const motion = await import(new URL('presentation/motion.js', location.href).href);
+      return { times: [...motion.DAY_SWAY_TIMES], period: motion.SWAY_PERIOD_MS };
+    });
+    for (const t of seen) assert.ok(times.includes(t % period || period), `the sway at ${t} ms`);
+    assert.equal(await app.page.evaluate(() => document.querySelector('.logo').getAnimations()[0].playState), 'paused');
+  });
+
   test('the night theme is saved and comes back after a restart, with the moon taking clicks', async () => {
     // Switched while the search hides the card "Eins": it comes back in the
     // night look at once, without fading from the day one.
