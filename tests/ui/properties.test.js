@@ -229,8 +229,9 @@ test('export, then import (replace, with notes), loses nothing of the valid cont
         assert.equal(target.notes.length, notes.length, 'every note');
         notes.forEach((before, i) => {
           sameText(target.notes[i].content, before.content, 'note text');
+          // As JSON keeps numbers: -0 is written as 0.
           for (const key of ['x', 'y', 'width', 'height']) {
-            if (Number.isFinite(before[key])) assert.equal(target.notes[i][key], before[key], key);
+            if (Number.isFinite(before[key])) assert.equal(target.notes[i][key], before[key] + 0, key);
           }
         });
       }
