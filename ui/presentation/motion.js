@@ -29,31 +29,29 @@ export const SWAY_PERIOD_MS = 5000;
 /** Steps per half of the sway by day: equal shares of the swing. */
 export const SWAY_STEPS = 11;
 
-// CSS's ease-in-out, cubic-bezier(0.42, 0, 0.58, 1): the share of the swing
-// done at share `x` of a half's time.
+// CSS's ease-in-out, cubic-bezier(0.42, 0, 0.58, 1): time share x(s) and
+// swing share y(s) of the curve's parameter s, both rising from 0 to 1.
 const bezier = (p1, p2, s) => 3 * (1 - s) * (1 - s) * s * p1 + 3 * (1 - s) * s * s * p2 + s * s * s;
-export function easeInOut(x) {
+const timeOf = (s) => bezier(0.42, 0.58, s);
+const swingOf = (s) => bezier(0, 1, s);
+
+// The parameter at which `rising` (timeOf or swingOf) reaches `value`.
+function parameterAt(rising, value) {
   let low = 0;
   let high = 1;
   for (let i = 0; i < 40; i++) {
     const s = (low + high) / 2;
-    if (bezier(0.42, 0.58, s) < x) low = s;
+    if (rising(s) < value) low = s;
     else high = s;
-  }
-  return bezier(0, 1, (low + high) / 2);
-}
-
-// The inverse: the share of a half's time at which share `y` of the swing is done.
-function timeShareAt(y) {
-  let low = 0;
-  let high = 1;
-  for (let i = 0; i < 40; i++) {
-    const x = (low + high) / 2;
-    if (easeInOut(x) < y) low = x;
-    else high = x;
   }
   return (low + high) / 2;
 }
+
+/** The share of the swing done at share `x` of a half's time. */
+export const easeInOut = (x) => swingOf(parameterAt(timeOf, x));
+
+// The inverse: the share of a half's time at which share `y` of the swing is done.
+const timeShareAt = (y) => timeOf(parameterAt(swingOf, y));
 
 /** The sway's steps by day within one period, in ms from its start, ending with the period. */
 export const DAY_SWAY_TIMES = Object.freeze(
