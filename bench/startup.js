@@ -58,12 +58,15 @@ const markTime = (page, mark) =>
     );
 
 async function measureAnkerpad(desktop, settings, { hiddenSeconds = 0, binary, sampled = true } = {}) {
-  const startedAt = Date.now();
+  // From the process's start, as for the bare window: writing the deck
+  // before it is the benchmark's work, not the program's.
+  let startedAt;
   let stopSampler = async () => undefined;
   const app = await startAnkerpad(desktop, {
     settings,
     binary,
     onSpawn: (program) => {
+      startedAt = Date.now();
       if (sampled) stopSampler = startPeakSampler(program.pid, SAMPLE_MS);
     },
     beforeConnect: () => sleep(QUIET_MS),
@@ -86,9 +89,9 @@ async function measureAnkerpad(desktop, settings, { hiddenSeconds = 0, binary, s
 
 async function measureBare(desktop, { sampled = true } = {}) {
   const port = await freePort();
-  const startedAt = Date.now();
   const env = { ...process.env, ...desktop.x.env, QTWEBENGINE_REMOTE_DEBUGGING: `127.0.0.1:${port}` };
   const bare = startProcess(BARE, [], { env, name: 'bare engine window' });
+  const startedAt = Date.now();
   const stopSampler = sampled ? startPeakSampler(bare.pid, SAMPLE_MS) : async () => undefined;
   let browser;
   let kb;
