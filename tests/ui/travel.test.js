@@ -189,9 +189,9 @@ test('network paths of tools from elsewhere are never looked at, written or expa
 
 test('answers told one by one mark their tools at once; an unknown answer sets no mark', async () => {
   forgetExpansions();
-  let paints = 0;
-  setDeadMarkPainter(() => (paints += 1));
-  const host = fakeHost({ check_paths: () => [false, null, true] });
+  const painted = [];
+  setDeadMarkPainter((ids) => painted.push(ids));
+  const host = fakeHost({ check_paths: () => [false, null, true, false] });
   host.hold('check_paths');
   loaded({
     cards: [
@@ -201,6 +201,7 @@ test('answers told one by one mark their tools at once; an unknown answer sets n
           { id: 'gone', type: 'path', url: '/gone' },
           { id: 'hangs', type: 'path', url: '/mnt/hang/x' },
           { id: 'there', type: 'local', url: '/bin/x.exe' },
+          { id: 'gone too', type: 'path', url: '/gone' },
         ],
       },
     ],
@@ -211,14 +212,26 @@ test('answers told one by one mark their tools at once; an unknown answer sets n
   host.tell('path_checked', { path: '/gone', exists: false });
   host.tell('path_checked', { path: '/bin/x.exe', exists: true });
   host.tell('path_checked', { path: '/elsewhere', exists: false });
-  assert.deepEqual([...state.missingTools].sort(), ['gone', 'hangs'], 'marked as the answers come, before the list');
-  assert.equal(paints, 2, 'one drawing per answer that concerns the deck');
+  assert.deepEqual(
+    [...state.missingTools].sort(),
+    ['gone', 'gone too', 'hangs'],
+    'marked as the answers come, before the list',
+  );
+  assert.deepEqual(
+    painted,
+    [['gone', 'gone too'], ['there']],
+    'each answer that concerns the deck draws its own tools',
+  );
   host.tell('path_checked', { path: '/mnt/hang/x', exists: null });
-  assert.deepEqual([...state.missingTools], ['gone']);
+  assert.deepEqual([...state.missingTools].sort(), ['gone', 'gone too']);
   host.release('check_paths');
   await running;
-  assert.deepEqual([...state.missingTools], ['gone'], 'the list agrees; unknown is no mark');
+  assert.deepEqual([...state.missingTools].sort(), ['gone', 'gone too'], 'the list agrees; unknown is no mark');
   host.tell('path_checked', { path: '/bin/x.exe', exists: false });
-  assert.deepEqual([...state.missingTools], ['gone'], 'a late answer of a finished check changes nothing');
+  assert.deepEqual(
+    [...state.missingTools].sort(),
+    ['gone', 'gone too'],
+    'a late answer of a finished check changes nothing',
+  );
   setDeadMarkPainter(() => {});
 });

@@ -14,6 +14,7 @@ import { awaitsTrust, isNetworkPath } from './trust.js';
 const DEAD_CHECK_DELAY_MS = 400;
 
 // Drawing the marks is the view's job; the composition root hands it in.
+// It is given the ids whose mark may have changed, or nothing for all.
 let paintMarks = () => {};
 
 export function setDeadMarkPainter(painter) {
@@ -38,23 +39,30 @@ export function collectCheckTargets(doc, expand = expandedForm) {
   return targets;
 }
 
-// The targets of the latest check; answers told ahead of the list belong to it.
+// The targets of the latest check; answers told ahead of the list belong to
+// it. Each target leads to the ids of its tools: a big deck hears thousands
+// of answers, and each must cost only its own tools.
 let latest = null;
-
-function markOne(id, exists) {
-  if (exists === false) state.missingTools.add(id);
-  else state.missingTools.delete(id);
-}
+let idsByTarget = new Map();
 
 function hearAnswer({ path, exists } = {}) {
-  if (!latest || typeof path !== 'string') return;
-  let changed = false;
-  for (const entry of latest) {
-    if (entry.target !== path) continue;
-    markOne(entry.id, exists);
-    changed = true;
+  const ids = latest && typeof path === 'string' ? idsByTarget.get(path) : undefined;
+  if (!ids) return;
+  for (const id of ids) {
+    if (exists === false) state.missingTools.add(id);
+    else state.missingTools.delete(id);
   }
-  if (changed) paintMarks();
+  paintMarks(ids);
+}
+
+function expectAnswers(targets) {
+  latest = targets;
+  idsByTarget = new Map();
+  for (const { id, target } of targets) {
+    const ids = idsByTarget.get(target);
+    if (ids) ids.push(id);
+    else idsByTarget.set(target, [id]);
+  }
 }
 
 // Whether the host's late answers are heard yet.
@@ -87,7 +95,7 @@ export async function runDeadCheck() {
     paintMarks();
     return;
   }
-  latest = targets;
+  expectAnswers(targets);
   const { success, data: answer } = await hostBridge.checkPaths(targets.map((entry) => entry.target));
   // A failed or malformed answer keeps the previous marks.
   if (!success || !Array.isArray(answer) || answer.length !== targets.length) return;

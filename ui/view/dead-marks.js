@@ -13,14 +13,32 @@ export function markDead(i, row, dead, tip) {
   else if (main.title.startsWith('⚠️')) main.removeAttribute('title');
 }
 
-export function applyDeadMarks() {
+// Each drawing's entry positions by tool id, made when first asked.
+const positions = new WeakMap();
+
+function positionsOf(index) {
+  if (!positions.has(index)) positions.set(index, new Map(index.tools.map((entry, i) => [entry.tool.id, i])));
+  return positions.get(index);
+}
+
+function applyAt(i, tip) {
+  const row = drawing.rows[i];
+  if (!row) return;
+  const dead = state.missingTools.has(drawing.index.tools[i].tool.id);
+  // A language change rewords the tip: marked entries are written again.
+  if (dead || drawing.rowDead[i] === 1) markDead(i, row, dead, tip);
+}
+
+/** Marks the entries of the tools `ids`, or every built entry without them. */
+export function applyDeadMarks(ids) {
   const tip = t('dead_tip');
-  const { rows, rowDead, index } = drawing;
-  for (let i = 0; i < rows.length; i++) {
-    const row = rows[i];
-    if (!row) continue;
-    const dead = state.missingTools.has(index.tools[i].tool.id);
-    // A language change rewords the tip: marked entries are written again.
-    if (dead || rowDead[i] === 1) markDead(i, row, dead, tip);
+  if (!ids) {
+    for (let i = 0; i < drawing.rows.length; i++) applyAt(i, tip);
+    return;
+  }
+  const at = positionsOf(drawing.index);
+  for (const id of ids) {
+    const i = at.get(id);
+    if (i !== undefined) applyAt(i, tip);
   }
 }
