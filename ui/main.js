@@ -43,7 +43,7 @@ import { initDesktopDrops } from './view/desktop-drops.js';
 import { reorderKeydown } from './view/keyboard-moves.js';
 import { applyNotesSpace, initNotesSpaceBar, migrateNotesIntoSpace } from './notes/notes-space.js';
 import { createNote, initNotes, renderNotes, whenShown } from './notes/notes.js';
-import { elementById } from './presentation/dom.js';
+import { afterFrame, elementById } from './presentation/dom.js';
 
 // Settled once the start-up is over, whether it succeeded or not.
 let startUpOver;
@@ -179,6 +179,7 @@ async function start() {
       whenShown,
       migrateNotesIntoSpace,
       renderNotes,
+      afterFrame,
     });
   } catch (error) {
     logError('Start fehlgeschlagen:', error);
@@ -193,7 +194,7 @@ async function start() {
     // Once the first frame with the deck is drawn (a task after the frame's
     // own work). The start-up benchmark reads this mark through the
     // debugging port, as it reads the bare engine window's, set the same way.
-    requestAnimationFrame(() => setTimeout(() => performance.mark('ankerpad-ready')));
+    afterFrame(() => performance.mark('ankerpad-ready'));
   }
 }
 

@@ -51,8 +51,9 @@ async function migrate(run, failureLabel) {
  * Runs the whole sequence once. `page` holds the page's own steps:
  * buildSymbolGrids, fillLangSelect, showVersion, applyTheme, showPage,
  * applyNotesSpace, applyLang, generateStars, render, whenShown,
- * migrateNotesIntoSpace, renderNotes. Missing steps are passed over;
- * without `whenShown` the notes are placed at once.
+ * migrateNotesIntoSpace, renderNotes, afterFrame. Missing steps are passed
+ * over; without `whenShown` the notes are placed at once, without
+ * `afterFrame` the targets are checked at once.
  */
 export async function runStartup(page) {
   const step = (name, arg) => page[name]?.(arg);
@@ -85,6 +86,9 @@ export async function runStartup(page) {
     step('renderNotes');
   };
   await (page.whenShown ? page.whenShown(placeNotes) : placeNotes());
-  runDeadCheck();
+  // Thousands of targets take a while to gather and to hear back from; the
+  // first frame with the deck comes first.
+  if (page.afterFrame) page.afterFrame(runDeadCheck);
+  else runDeadCheck();
   if (state.loadFailed !== null) reportSaveProblem('load_failed', state.loadFailed);
 }

@@ -4,6 +4,12 @@ import { t } from './text-table.js';
 /** The page's element with this id, or null. */
 export const elementById = (id) => document.getElementById(id);
 
+/**
+ * Runs `work` once the next frame is drawn (a task after the frame's own
+ * work). A hidden window draws no frames: the work waits until it shows.
+ */
+export const afterFrame = (work) => requestAnimationFrame(() => setTimeout(work));
+
 /** A new `tag` element with an optional class and text. */
 export function newElement(tag, className, text) {
   const node = document.createElement(tag);

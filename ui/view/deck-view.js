@@ -7,6 +7,7 @@ import { state } from '../deck/state.js';
 import { cardsOf } from '../deck/records.js';
 import { foldText, indexDeck, foldIndex, searchDeck } from '../deck/search.js';
 import { t } from '../presentation/text-table.js';
+import { afterFrame } from '../presentation/dom.js';
 import {
   button,
   cardOf,
@@ -64,11 +65,9 @@ export function render() {
 // ready; a search that comes first folds them itself. A hidden window draws
 // no frames and leaves them to it.
 function foldAfterFrame(index) {
-  requestAnimationFrame(() =>
-    setTimeout(() => {
-      if (drawing.index === index) foldIndex(index);
-    }),
-  );
+  afterFrame(() => {
+    if (drawing.index === index) foldIndex(index);
+  });
 }
 
 /**

@@ -23,7 +23,7 @@ import { nameWithoutExtension } from '../deck/drop-items.js';
 import { fillIn, t } from '../presentation/text-table.js';
 import { askConfirm, showMessage, showOutcome } from './messages.js';
 import { registerDialog, showDialog, hideDialog, singleClick } from './overlays.js';
-import { elementById, fragmentOf, newElement, word } from '../presentation/dom.js';
+import { afterFrame, elementById, fragmentOf, newElement, word } from '../presentation/dom.js';
 
 const OVERLAY_ID = 'import-modal-overlay';
 
@@ -71,7 +71,7 @@ function showBusy(busy) {
 }
 
 // One frame, so that the busy state is drawn before the page parses a big file.
-const nextFrame = () => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)));
+const nextFrame = () => new Promise(afterFrame);
 
 export function openImportModal() {
   opening += 1;
