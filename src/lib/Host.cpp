@@ -166,13 +166,17 @@ Expected<Host::Start> Host::start() {
     // Read once for the shortcut, the tray menu and the page's first load: a big deck takes
     // tens of milliseconds to parse, and the page waits for the GUI thread meanwhile.
     const nlohmann::json& stored = m_store.loadAtStart();
-    startHotkeyAndAutostart(stored);
     m_channel = std::make_unique<CommandChannel>(m_registry);
-
+    // Started with the session, the program waits in the tray until it is called. Otherwise
+    // the page starts loading first: its renderer process starts meanwhile, while the shortcut
+    // and the tray menu (a big deck's thousands of entries) are made here. The page calls
+    // nothing before the event loop runs.
+    if (!m_stayInTray) {
+        if (const Outcome window = ensureWindow(); !window.ok()) return Failure{window.error()};
+    }
+    startHotkeyAndAutostart(stored);
     if (const Outcome tray = createTray(stored); !tray.ok()) return Failure{tray.error()};
-    // Started with the session, the program waits in the tray until it is called.
     if (m_stayInTray) return Start::Running;
-    if (const Outcome window = ensureWindow(); !window.ok()) return Failure{window.error()};
     m_window->show();
     m_window->raise();
     m_window->activateWindow();
