@@ -1,6 +1,6 @@
 // Turning the host's answer into the document in memory, and repairing what
 // a hand-edited file can break. Pure: no host, no DOM.
-import { DOCUMENT_KEYS, defaultDocument } from './document-keys.js';
+import { DOCUMENT_KEYS, defaultDocument, storedValue } from './document-keys.js';
 import { cardsOf, isRecord, toolsOf } from './records.js';
 
 const ID_RULE = /^[\w-]+$/;
@@ -74,6 +74,6 @@ export function loadDocument(answer) {
       }
     }
   }
-  if (!DOCUMENT_KEYS.notes.check(doc.notes)) doc.notes = DOCUMENT_KEYS.notes.fallback();
+  doc.notes = storedValue(doc, 'notes');
   return doc;
 }

@@ -7,7 +7,7 @@
 // document meanwhile changes nothing.
 import { isRecord, textOf } from '../deck/records.js';
 import { newId } from '../deck/ids.js';
-import { DOCUMENT_KEYS, NOTES_SPACE_MAX } from '../deck/document-keys.js';
+import { NOTES_SPACE_MAX, storedValue } from '../deck/document-keys.js';
 
 export const DEFAULT_WIDTH = 300;
 export const DEFAULT_HEIGHT = 220;
@@ -18,7 +18,6 @@ export const KEEP_VISIBLE_X = 200;
 export const KEEP_VISIBLE_Y = 40;
 // Notes whose top edge lies this far above the notes space still land on it.
 export const DROP_TOLERANCE = 20;
-export const SPACE_MAX = NOTES_SPACE_MAX;
 
 const FIRST_OFFSET = 120;
 const OFFSET_STEP = 28;
@@ -27,7 +26,7 @@ const DONE_MARK = '✓';
 
 /** Makes `notes` a list when it is none. */
 export function ensureNotesArray(doc) {
-  if (!DOCUMENT_KEYS.notes.check(doc.notes)) doc.notes = DOCUMENT_KEYS.notes.fallback();
+  doc.notes = storedValue(doc, 'notes');
   return doc.notes;
 }
 
@@ -217,7 +216,7 @@ export function holdInSpaceHeight(doc, height) {
 }
 
 /** The space's height while its bar is dragged `dy` px from where it was pressed. */
-export const draggedSpaceHeight = (startHeight, dy) => clamp(Math.round(startHeight + dy), 0, SPACE_MAX);
+export const draggedSpaceHeight = (startHeight, dy) => clamp(Math.round(startHeight + dy), 0, NOTES_SPACE_MAX);
 
 /**
  * A window resize: anchored notes are held sideways inside the space, the
