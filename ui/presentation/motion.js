@@ -24,6 +24,11 @@ export const MOTIONS = Object.freeze({
   'halo-breathe': Object.freeze({ night: 4 }),
 });
 
+// At night something steps every this many ms: the most frequent motion's
+// interval, of which the others' are multiples.
+const NIGHT_STEP_MS =
+  MOTION_TICK_MS * Object.values(MOTIONS).reduce((least, { night }) => Math.min(least, night), Infinity);
+
 /** The sway's period and the stylesheet's ease-in-out for each half of it. */
 export const SWAY_PERIOD_MS = 5000;
 /** Steps per half of the sway by day: equal shares of the swing. */
@@ -66,7 +71,7 @@ export const DAY_SWAY_TIMES = Object.freeze(
 
 /** The first time on the motion clock after `now` at which any motion steps. */
 export function nextMotionStep(now, { night }) {
-  if (night) return (Math.floor(now / (2 * MOTION_TICK_MS)) + 1) * 2 * MOTION_TICK_MS;
+  if (night) return (Math.floor(now / NIGHT_STEP_MS) + 1) * NIGHT_STEP_MS;
   const period = Math.floor(now / SWAY_PERIOD_MS) * SWAY_PERIOD_MS;
   const within = now - period;
   return period + DAY_SWAY_TIMES.find((t) => t > within);
