@@ -19,7 +19,6 @@ import {
   toolOf,
   viewOf,
 } from './deck-drawing.js';
-import { applyDeadMarks } from './dead-marks.js';
 import { EAGER_ENTRIES, buildAround, buildCard, observeUnbuilt } from './lazy-cards.js';
 import { forgetChoice } from './search-choice.js';
 import { showResult } from './search-display.js';
@@ -55,7 +54,6 @@ export function render() {
   deckGrid().replaceChildren(content);
   // The cards were built with the result above; no second search.
   showResult();
-  applyDeadMarks();
   observeUnbuilt();
   foldAfterFrame(drawing.index);
 }
