@@ -9,16 +9,16 @@
 #include <QFileInfo>
 #include <QSet>
 #include <cstdio>
+#include <optional>
 
 #include "PageBundler.h"
 
 namespace {
 
-QByteArray readBytes(const QString& file, bool* found = nullptr) {
+std::optional<QByteArray> readBytes(const QString& file) {
     QFile in(file);
-    const bool open = in.open(QIODevice::ReadOnly);
-    if (found) *found = open;
-    return open ? in.readAll() : QByteArray();
+    if (!in.open(QIODevice::ReadOnly)) return std::nullopt;
+    return in.readAll();
 }
 
 void writeFile(const QString& file, const QByteArray& bytes) {
@@ -50,10 +50,9 @@ int main(int argc, char* argv[]) {
             if (file.endsWith(u".js")) modules.append(file);
         }
         const Bundle result = bundle(modules, [&](const QString& path) -> std::optional<QString> {
-            bool found = false;
-            const QByteArray bytes = readBytes(source.filePath(path), &found);
-            if (!found) return std::nullopt;
-            return QString::fromUtf8(bytes);
+            const auto bytes = readBytes(source.filePath(path));
+            if (!bytes) return std::nullopt;
+            return QString::fromUtf8(*bytes);
         });
 
         QSet<QString> written;
@@ -67,8 +66,10 @@ int main(int argc, char* argv[]) {
                 write(file, result.indexHtml.toUtf8());
             else if (file.endsWith(u".js"))
                 write(file, result.shims.value(file).toUtf8());
+            else if (const auto bytes = readBytes(source.filePath(file)))
+                write(file, *bytes);
             else
-                write(file, readBytes(source.filePath(file)));
+                throw BundleError(("cannot read " + file).toStdString());
         }
         for (QDirIterator it(output.path(), QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
             const QString file = it.next();
