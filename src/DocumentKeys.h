@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <array>
+#include <cstddef>
 #include <nlohmann/json.hpp>
 #include <string_view>
 
@@ -27,6 +29,17 @@ const nlohmann::json& storedCards(const nlohmann::json& document);
 
 // `lang`: the stored text as it is (the labels take only an exact code), or "de".
 std::string_view storedLang(const nlohmann::json& document);
+
+// The set of `sets` (each with its language's `code`, German first) for the stored language.
+// Only an exact, lower-case code picks a set; "EN", "de", "xx" and a missing member are German.
+template <typename Labels, std::size_t N>
+const Labels& labelsForLang(const nlohmann::json& document, const std::array<Labels, N>& sets) {
+    const std::string_view lang = storedLang(document);
+    for (const Labels& labels : sets) {
+        if (lang == labels.code) return labels;
+    }
+    return sets.front();
+}
 
 // `hotkey`: the stored text; the default when the key is missing or holds no text. Empty
 // means the user turned the shortcut off.

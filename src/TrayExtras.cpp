@@ -32,14 +32,6 @@ constexpr std::array<ExtraLabels, 6> kLabelSets{{
     {"zh", "▶  全部打开", "⚙  设置…"},
 }};
 
-const ExtraLabels& labelsFor(const json& document) {
-    const std::string_view lang = storedLang(document);
-    for (const ExtraLabels& labels : kLabelSets) {
-        if (lang == labels.code) return labels;
-    }
-    return kLabelSets.front();
-}
-
 bool asksFirst(const QString& itemId) {
     return itemId.startsWith(QStringLiteral("trust") + tray_ids::separator);
 }
@@ -60,7 +52,7 @@ QString cardId(const json& card) {
 
 TrayMenuModel buildTrayMenuWithExtras(const json& document) {
     TrayMenuModel menu = buildTrayMenuModel(document);
-    const ExtraLabels& labels = labelsFor(document);
+    const ExtraLabels& labels = labelsForLang(document, kLabelSets);
 
     // The deck's menu has one submenu per card, in list order, after the open item and a line.
     const json& cards = storedCards(document);

@@ -70,15 +70,6 @@ constexpr std::array<Labels, 6> kLabelSets{{
      "❌ 退出 Ankerpad", "未命名"},
 }};
 
-// Only an exact, lower-case code picks a set; "EN", "de", "xx" and a missing member are German.
-const Labels& labelsFor(const json& document) {
-    const std::string_view lang = storedLang(document);
-    for (const Labels& labels : kLabelSets) {
-        if (lang == labels.code) return labels;
-    }
-    return kLabelSets.front();
-}
-
 QString u(const char* utf8) {
     return QString::fromUtf8(utf8);
 }
@@ -169,7 +160,7 @@ TrayMenuEntry cardSubmenu(const json& card, const Labels& labels) {
 }  // namespace
 
 TrayMenuModel buildTrayMenuModel(const json& document) {
-    const Labels& labels = labelsFor(document);
+    const Labels& labels = labelsForLang(document, kLabelSets);
     TrayMenuModel menu;
     menu.push_back(TrayMenuEntry::item(tray_ids::open, u(labels.open), true));
     menu.push_back(TrayMenuEntry::separator());
