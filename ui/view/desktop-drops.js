@@ -60,7 +60,7 @@ function skippedLines(skipped) {
 // a dropped file's name, never where it lies.
 async function droppedFiles(names) {
   if (names.length === 0) return [];
-  if (!hasHost()) return null;
+  // Without a host the answer fails too: null, as for any failure.
   const taken = await hostBridge.takeDroppedPaths();
   return taken.success ? matchDroppedPaths(names, taken.data) : null;
 }
