@@ -3,6 +3,10 @@
 // host, the ways a user reaches the dialogs, and drags from other programs.
 // The server, the browser and the fake host itself are in harness.js.
 import { hostCalls, storedDoc } from './harness.js';
+import { waitForTwoFrames } from '../e2e/support/shared.js';
+
+// The same two-frame wait as in the real program.
+export { waitForTwoFrames };
 
 export { storedDoc };
 
@@ -176,14 +180,6 @@ export async function waitForQuiet(page) {
 
 // ---------------------------------------------------------------------------
 // Waits and views
-
-/**
- * Waits until the page has drawn two frames: whatever the last change started
- * shows by then (a keystroke that came in the same frame as the one before it
- * is filtered in the next frame).
- */
-export const waitForTwoFrames = (page) =>
-  page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
 
 /**
  * Shown tool rows and cards, by id, in drawing order: drawn, and with a box
