@@ -3,7 +3,9 @@
 // a virtual desktop and prints the time from process start until the page is
 // ready, the peak memory of the whole process tree, and their ratios. Figures
 // only; nothing here passes or fails. The bare window chooses its renderer
-// with Ankerpad's own code, so both are drawn the same way.
+// with Ankerpad's own code, so both are drawn the same way. It runs twice:
+// on an empty page, and on a static copy of Ankerpad's first drawn page (its
+// markup and styles, no script), the engine's own cost of drawing that page.
 //
 // Both programs are observed by one method: each page sets a performance
 // mark once the first frame after its start is drawn (Ankerpad after its
@@ -20,6 +22,7 @@
 // the same turns (an older build, or one with a change left out), each
 // against the same bare window.
 import fs from 'node:fs/promises';
+import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { startAnkerpad } from '../tests/e2e/support/ankerpad.js';
@@ -87,10 +90,10 @@ async function measureAnkerpad(desktop, settings, { hiddenSeconds = 0, binary, s
   return { ms: ready.origin + ready.page - startedAt, pageMs: ready.page, kb, hiddenKb };
 }
 
-async function measureBare(desktop, { sampled = true } = {}) {
+async function measureBare(desktop, { sampled = true, page } = {}) {
   const port = await freePort();
   const env = { ...process.env, ...desktop.x.env, QTWEBENGINE_REMOTE_DEBUGGING: `127.0.0.1:${port}` };
-  const bare = startProcess(BARE, [], { env, name: 'bare engine window' });
+  const bare = startProcess(BARE, page ? [page] : [], { env, name: 'bare engine window' });
   const startedAt = Date.now();
   const stopSampler = sampled ? startPeakSampler(bare.pid, SAMPLE_MS) : async () => undefined;
   let browser;
@@ -118,6 +121,28 @@ async function measureBare(desktop, { sampled = true } = {}) {
   }
 }
 
+// Ankerpad's page as its first frame with `settings` shows it, as one static
+// file: the markup as drawn and every style rule, without scripts. The bare
+// window drawing it is what the engine alone needs for that frame.
+async function drawnPageCopy(desktop, settings, file) {
+  const app = await startAnkerpad(desktop, { settings });
+  try {
+    await markTime(app.page, 'ankerpad-ready');
+    const html = await app.page.evaluate(() => {
+      const rules = [...document.styleSheets].flatMap((sheet) => [...sheet.cssRules].map((rule) => rule.cssText));
+      const root = document.documentElement.cloneNode(true);
+      for (const node of root.querySelectorAll('script, link, style, meta[http-equiv]')) node.remove();
+      const style = document.createElement('style');
+      style.textContent = rules.join('\n');
+      root.querySelector('head').append(style);
+      return `<!doctype html>${root.outerHTML}`;
+    });
+    await fs.writeFile(file, html);
+  } finally {
+    await app.stop();
+  }
+}
+
 const mb = (kb) => (kb === undefined ? '-' : (kb / 1024).toFixed(0));
 
 // This build first, then the variants named in VARIANTS.
@@ -137,8 +162,16 @@ async function main() {
   );
   if (!haveBare) console.log(`(bare window not built at ${BARE}; configure with -DANKERPAD_BUILD_BENCH=ON)`);
   const big = bigDeck(200, 50);
+  const copyFolder = await fs.mkdtemp(path.join(os.tmpdir(), 'ankerpad-bench-'));
+  const copy = path.join(copyFolder, 'drawn-page.html');
   const kinds = [];
-  if (haveBare) kinds.push({ label: 'bare window', measure: (desktop, sampled) => measureBare(desktop, { sampled }) });
+  if (haveBare) {
+    kinds.push({ label: 'bare window', measure: (desktop, sampled) => measureBare(desktop, { sampled }) });
+    kinds.push({
+      label: "bare window, Ankerpad's page copied",
+      measure: (desktop, sampled) => measureBare(desktop, { sampled, page: copy }),
+    });
+  }
   for (const program of programs()) {
     kinds.push({
       label: `${program.name}, one card`,
@@ -154,6 +187,7 @@ async function main() {
   }
   const desktop = await startDesktop();
   try {
+    if (haveBare) await drawnPageCopy(desktop, oneCardDeck(), copy);
     // One unreported start each, so that all reported runs find warm caches.
     for (const kind of kinds) await kind.measure(desktop, false);
     // Times and memory from separate starts: reading the memory of every
@@ -179,12 +213,13 @@ async function main() {
       );
     });
     const bare = haveBare ? summary[0] : undefined;
+    const copied = haveBare ? summary[1] : undefined;
     kinds.forEach((kind, k) => {
       if (!kind.one) return;
       const one = summary[k];
       const full = summary[k + 1];
       console.log(
-        `  ${kind.program.name}: one card / bare window: start-up ${ratio(one.ms, bare?.ms)}, peak PSS ${ratio(one.kb, bare?.kb)}; 10,000 tools / one card: start-up ${ratio(full.ms, one.ms)}`,
+        `  ${kind.program.name}: one card / bare window: start-up ${ratio(one.ms, bare?.ms)}, peak PSS ${ratio(one.kb, bare?.kb)}; / the copied page: start-up ${ratio(one.ms, copied?.ms)}, peak PSS ${ratio(one.kb, copied?.kb)}; 10,000 tools / one card: start-up ${ratio(full.ms, one.ms)}`,
       );
     });
     const hiddenSeconds = Number(process.env.HIDDEN_S || 0);
@@ -196,6 +231,7 @@ async function main() {
     }
   } finally {
     await desktop.stop();
+    await fs.rm(copyFolder, { recursive: true, force: true });
   }
 }
 

@@ -159,6 +159,17 @@ const showPage = () => {
   document.body.hidden = false;
 };
 
+// Once the first frame with the deck is drawn (a task after the frame's own
+// work), and before the work that waits for that frame. The start-up
+// benchmark reads this mark through the debugging port, as it reads the bare
+// engine window's, set the same way.
+let readyMarked = false;
+function markReady() {
+  if (readyMarked) return;
+  readyMarked = true;
+  afterFrame(() => performance.mark('ankerpad-ready'));
+}
+
 async function start() {
   try {
     wire();
@@ -175,7 +186,10 @@ async function start() {
       // the start-up's biggest cost.
       applyLang: (code) => applyLang(code, { deck: false }),
       generateStars,
-      render,
+      render: () => {
+        markReady();
+        render();
+      },
       whenShown,
       migrateNotesIntoSpace,
       renderNotes,
@@ -191,10 +205,8 @@ async function start() {
     // The host discarded the page while the window was hidden; it comes back
     // as if called by the shortcut.
     if (document.wasDiscarded) focusSearch();
-    // Once the first frame with the deck is drawn (a task after the frame's
-    // own work). The start-up benchmark reads this mark through the
-    // debugging port, as it reads the bare engine window's, set the same way.
-    afterFrame(() => performance.mark('ankerpad-ready'));
+    // A start that failed before drawing the deck.
+    markReady();
   }
 }
 

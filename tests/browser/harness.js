@@ -147,7 +147,7 @@ function installFakeHost(options) {
   window.__fakeHost = host;
   window.ankerpadHost = {
     invoke(command, args) {
-      host.calls.push({ command, args: JSON.parse(JSON.stringify(args ?? {})) });
+      host.calls.push({ command, args: JSON.parse(JSON.stringify(args ?? {})), at: performance.now() });
       host.unanswered++;
       const reply = () =>
         new Promise((resolve, reject) => {

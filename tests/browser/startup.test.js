@@ -170,6 +170,16 @@ test('a start-up that heals stored tools saves before the deck can be used', asy
   await page.close();
 });
 
+test('the ready mark comes with the first frame with the deck, before the work that waits for that frame', async () => {
+  const { page } = await open({ stored: launchDeck() });
+  await page.waitForFunction(() => window.__fakeHost.calls.some((c) => c.command === 'check_paths'));
+  const [check] = await hostCalls(page, 'check_paths');
+  const marks = await page.evaluate(() => performance.getEntriesByName('ankerpad-ready').map((mark) => mark.startTime));
+  assert.equal(marks.length, 1);
+  assert.ok(marks[0] <= check.at, `marked at ${marks[0]} ms, the targets checked at ${check.at} ms`);
+  await page.close();
+});
+
 test('the notes space gets its stored height, and free notes lying on it are anchored and saved at start', async () => {
   const measure = await open({ stored: { ...launchDeck(), notesSpace: '300px' } });
   const rect = await measure.page.evaluate(() => {

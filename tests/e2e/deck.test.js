@@ -77,6 +77,9 @@ describe('a stored deck in the running program', { timeout: SUITE_TIMEOUT_MS }, 
       assert.equal(drawn[i].tools.length, want.tools.length, `tools of ${want.title}`);
       want.tools.forEach((name, j) => assert.ok(drawn[i].tools[j].includes(name), `tool ${j} of ${want.title}`));
     }
+    // The start-up benchmark's mark of the first frame with the deck: set once.
+    await app.page.waitForFunction(() => performance.getEntriesByName('ankerpad-ready').length > 0);
+    assert.equal(await app.page.evaluate(() => performance.getEntriesByName('ankerpad-ready').length), 1);
   });
 
   test('a quoted program path from an older version is healed and saved at start', async () => {
