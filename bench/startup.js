@@ -8,8 +8,8 @@
 // markup and styles, no script), the engine's own cost of drawing that page.
 //
 // Both programs are observed by one method: each page sets a performance
-// mark once the first frame after its start is drawn (Ankerpad after its
-// start-up, the bare window after its load event); the benchmark connects
+// mark once the first frame after its start is drawn (Ankerpad's first frame
+// with the deck, the bare window's after its load event); the benchmark connects
 // to the engine's debugging port once the start is over and reads the
 // mark's wall-clock time (time origin + mark), which does not depend on
 // when the connection came. A debugger
