@@ -90,6 +90,8 @@ function installFakeHost(options) {
     dropped: options.dropped || [], // the paths of a drop from another program
     inspect: options.inspect || {}, // path -> what inspect_paths answers; default missing
     calls: [],
+    // The page clock's time of each call, in the order of `calls`.
+    calledAt: [],
     // Calls not answered yet.
     unanswered: 0,
     saves: [],
@@ -147,7 +149,8 @@ function installFakeHost(options) {
   window.__fakeHost = host;
   window.ankerpadHost = {
     invoke(command, args) {
-      host.calls.push({ command, args: JSON.parse(JSON.stringify(args ?? {})), at: performance.now() });
+      host.calls.push({ command, args: JSON.parse(JSON.stringify(args ?? {})) });
+      host.calledAt.push(performance.now());
       host.unanswered++;
       const reply = () =>
         new Promise((resolve, reject) => {

@@ -173,10 +173,12 @@ test('a start-up that heals stored tools saves before the deck can be used', asy
 test('the ready mark comes with the first frame with the deck, before the work that waits for that frame', async () => {
   const { page } = await open({ stored: launchDeck() });
   await page.waitForFunction(() => window.__fakeHost.calls.some((c) => c.command === 'check_paths'));
-  const [check] = await hostCalls(page, 'check_paths');
-  const marks = await page.evaluate(() => performance.getEntriesByName('ankerpad-ready').map((mark) => mark.startTime));
+  const { marks, checkedAt } = await page.evaluate(() => ({
+    marks: performance.getEntriesByName('ankerpad-ready').map((mark) => mark.startTime),
+    checkedAt: window.__fakeHost.calledAt[window.__fakeHost.calls.findIndex((c) => c.command === 'check_paths')],
+  }));
   assert.equal(marks.length, 1);
-  assert.ok(marks[0] <= check.at, `marked at ${marks[0]} ms, the targets checked at ${check.at} ms`);
+  assert.ok(marks[0] <= checkedAt, `marked at ${marks[0]} ms, the targets checked at ${checkedAt} ms`);
   await page.close();
 });
 
